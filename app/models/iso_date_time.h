@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace brevola {
+
+// The one date-time text every writer stores: local time, no zone designator,
+// milliseconds always, microseconds only when not zero, e.g. 2025-03-14T09:26:53.589.
+// Text comparison of two such values orders them in time.
+QString toLocalIso(const QDateTime& moment);
+
+// Reads an ISO-8601 date-time: a date, optionally T (or a space) and a time with
+// optional seconds and fraction, optionally Z or an offset. Without a zone the text
+// is local time. Digits past the millisecond are dropped. Nothing when the text is
+// not a valid date-time.
+std::optional<QDateTime> parseIsoDateTime(const QString& text);
+
+} // namespace brevola
