@@ -1,0 +1,97 @@
+#pragma once
+
+#include "models/replace.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+#include <stdexcept>
+
+namespace brevola {
+
+// Every field of an affirmation, with the values a freshly made one gets.
+struct AffirmationFields {
+    QString id{};
+    QString content{};
+    std::optional<QString> category{};
+    bool isActive = true;
+    bool isCustom = false;
+    QDateTime createdAt{};
+    std::optional<QDateTime> lastShownAt{};
+    int sortOrder = 0;
+    int repetitionCount = 0;
+    double easeFactor = 2.5;
+    int intervalDays = 1;
+    std::optional<QDateTime> nextReviewAt{};
+    int conditioningLevel = 0;
+    std::optional<QString> implementationIntention{};
+    std::optional<QString> imagePath{};
+};
+
+// What copyWith may change. Unset fields keep their value; for the plain optionals a
+// "none" also keeps the value (so lastShownAt moves forward but is never cleared),
+// while the Replace fields can be cleared.
+struct AffirmationChanges {
+    std::optional<QString> content{};
+    std::optional<bool> isActive{};
+    std::optional<QDateTime> lastShownAt{};
+    std::optional<int> sortOrder{};
+    std::optional<int> repetitionCount{};
+    std::optional<double> easeFactor{};
+    std::optional<int> intervalDays{};
+    Replace<QDateTime> nextReviewAt{};
+    std::optional<int> conditioningLevel{};
+    Replace<QString> implementationIntention{};
+    Replace<QString> imagePath{};
+};
+
+// A row of the affirmations table as column name and value, in column order.
+using ColumnValues = QList<QPair<QString, QVariant>>;
+
+// Thrown when a stored row breaks the reading rules.
+class RecordReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One affirmation: immutable, changed by copying.
+class Affirmation {
+public:
+    explicit Affirmation(AffirmationFields fields) : f_(std::move(fields)) {}
+
+    // Reads one row; throws RecordReadError when id, content or created_at are unusable
+    // or last_shown_at is not a date-time. A damaged next_review_at only loses the date.
+    static Affirmation fromMap(const QVariantMap& row);
+    // All fifteen columns in table order, date-times as local ISO text, booleans as 1/0.
+    ColumnValues toMap() const;
+
+    Affirmation copyWith(const AffirmationChanges& changes) const;
+
+    const QString& id() const { return f_.id; }
+    const QString& content() const { return f_.content; }
+    const std::optional<QString>& category() const { return f_.category; }
+    bool isActive() const { return f_.isActive; }
+    bool isCustom() const { return f_.isCustom; }
+    const QDateTime& createdAt() const { return f_.createdAt; }
+    const std::optional<QDateTime>& lastShownAt() const { return f_.lastShownAt; }
+    int sortOrder() const { return f_.sortOrder; }
+    int repetitionCount() const { return f_.repetitionCount; }
+    double easeFactor() const { return f_.easeFactor; }
+    int intervalDays() const { return f_.intervalDays; }
+    const std::optional<QDateTime>& nextReviewAt() const { return f_.nextReviewAt; }
+    int conditioningLevel() const { return f_.conditioningLevel; }
+    const std::optional<QString>& implementationIntention() const { return f_.implementationIntention; }
+    const std::optional<QString>& imagePath() const { return f_.imagePath; }
+
+    const AffirmationFields& fields() const { return f_; }
+    bool operator==(const Affirmation& other) const;
+
+private:
+    AffirmationFields f_;
+};
+
+} // namespace brevola

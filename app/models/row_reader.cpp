@@ -1,0 +1,87 @@
+#include "models/row_reader.h"
+
+#include "models/affirmation.h"
+#include "models/iso_date_time.h"
+
+namespace brevola {
+namespace {
+
+bool isNull(const QVariant& value) { return !value.isValid() || value.isNull(); }
+bool isInteger(const QVariant& value) { return value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int; }
+bool isText(const QVariant& value) { return value.typeId() == QMetaType::QString; }
+
+} // namespace
+
+QVariant RowReader::value(const char* column) const { return row_.value(QLatin1String(column)); }
+
+void RowReader::fail(const char* column, const char* expected) const {
+    throw RecordReadError(std::string(record_) + " row: column " + column + " is not " + expected);
+}
+
+QString RowReader::requiredText(const char* column) const {
+    const QVariant v = value(column);
+    if (isNull(v) || !isText(v))
+        fail(column, "text");
+    return v.toString();
+}
+
+std::optional<QString> RowReader::optionalText(const char* column) const {
+    const QVariant v = value(column);
+    if (isNull(v))
+        return std::nullopt;
+    if (!isText(v))
+        fail(column, "text or NULL");
+    return v.toString();
+}
+
+qint64 RowReader::requiredInteger(const char* column) const {
+    const QVariant v = value(column);
+    if (isNull(v) || !isInteger(v))
+        fail(column, "an integer");
+    return v.toLongLong();
+}
+
+int RowReader::integerOr(const char* column, int fallback) const {
+    const QVariant v = value(column);
+    if (isNull(v))
+        return fallback;
+    if (!isInteger(v))
+        fail(column, "an integer or NULL");
+    return static_cast<int>(v.toLongLong());
+}
+
+double RowReader::numberOr(const char* column, double fallback) const {
+    const QVariant v = value(column);
+    if (isNull(v))
+        return fallback;
+    if (!isInteger(v) && v.typeId() != QMetaType::Double)
+        fail(column, "a number or NULL");
+    return v.toDouble();
+}
+
+bool RowReader::isIntegerOne(const char* column) const {
+    const QVariant v = value(column);
+    return !isNull(v) && isInteger(v) && v.toLongLong() == 1;
+}
+
+QDateTime RowReader::requiredDateTime(const char* column) const {
+    const std::optional<QDateTime> parsed = parseIsoDateTime(requiredText(column));
+    if (!parsed)
+        fail(column, "a date-time");
+    return *parsed;
+}
+
+std::optional<QDateTime> RowReader::strictOptionalDateTime(const char* column) const {
+    if (isNull(value(column)))
+        return std::nullopt;
+    return requiredDateTime(column);
+}
+
+std::optional<QDateTime> RowReader::lenientOptionalDateTime(const char* column) const {
+    const QVariant v = value(column);
+    if (isNull(v) || !isText(v))
+        return std::nullopt;
+    return parseIsoDateTime(v.toString());
+}
+
+} // namespace brevola

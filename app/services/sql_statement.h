@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <initializer_list>
+#include <stdexcept>
+
+namespace brevola {
+
+// A database failure: opening, a migration step or a query.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A prepared statement with bound parameters that throws StorageError on failure.
+class SqlStatement {
+public:
+    SqlStatement(const QSqlDatabase& db, const QString& sql);
+
+    // Binds the values to the placeholders in order and runs the statement; the
+    // statement may be run again with other values.
+    QSqlQuery& run(std::initializer_list<QVariant> values = {});
+    QSqlQuery& run(const QVariantList& values);
+
+    // The rows of the last run as column-name maps.
+    QList<QVariantMap> rows();
+    // The first column of the single result row.
+    QVariant scalar();
+
+private:
+    QSqlQuery query_;
+};
+
+// Runs one statement without parameters (schema and pragma statements).
+void execute(const QSqlDatabase& db, const QString& sql);
+
+} // namespace brevola

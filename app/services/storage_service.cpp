@@ -1,0 +1,240 @@
+#include "services/storage_service.h"
+
+#include "models/iso_date_time.h"
+#include "services/app_paths.h"
+#include "services/clock.h"
+#include "services/database_schema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace brevola {
+namespace {
+
+constexpr auto kDateForm = "yyyy-MM-dd";
+
+QString isoDate(const QDate& day) { return day.toString(QLatin1String(kDateForm)); }
+
+// The smallest text above every text that starts with the prefix, so that
+// "prefix <= x < upper" selects exactly what LIKE 'prefix%' does, through the index.
+QString prefixUpperBound(QString prefix) {
+    prefix.back() = QChar(prefix.back().unicode() + 1);
+    return prefix;
+}
+
+// Runs body inside a transaction that is rolled back if it throws.
+template <typename Body> void inTransaction(QSqlDatabase& db, Body&& body) {
+    if (!db.transaction())
+        throw StorageError("starting a transaction failed: " + db.lastError().text().toStdString());
+    try {
+        body();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (!db.commit()) {
+        const std::string reason = db.lastError().text().toStdString();
+        db.rollback();
+        throw StorageError("committing a transaction failed: " + reason);
+    }
+}
+
+QVariantList bindingsOf(const ColumnValues& columns) {
+    QVariantList values;
+    for (const auto& [name, value] : columns)
+        values.append(value);
+    return values;
+}
+
+} // namespace
+
+StorageService::StorageService(const Clock& clock) : clock_(clock) {}
+
+void StorageService::initialize() { open(AppPaths::databasePath()); }
+
+void StorageService::initialize(const QString& path) { open(path); }
+
+QSqlDatabase StorageService::database() {
+    if (!db_)
+        initialize();
+    return *db_;
+}
+
+void StorageService::open(const QString& path) {
+    // One connection per file, shared by every service in the process.
+    const QString connection = QStringLiteral("brevola:") + path;
+    QSqlDatabase db = QSqlDatabase::contains(connection)
+                          ? QSqlDatabase::database(connection, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    db.setDatabaseName(path);
+    if (!db.isOpen() && !db.open())
+        throw StorageError("opening the database " + path.toStdString() +
+                           " failed: " + db.lastError().text().toStdString());
+
+    SqlStatement version(db, QStringLiteral("PRAGMA user_version"));
+    version.run();
+    const int storedVersion = version.scalar().toInt();
+    if (storedVersion < DatabaseSchema::kVersion) {
+        const QDateTime now = clock_.now();
+        inTransaction(db, [&] {
+            if (storedVersion == 0)
+                DatabaseSchema::create(db, now);
+            else
+                DatabaseSchema::upgrade(db, storedVersion, now);
+            execute(db, QStringLiteral("PRAGMA user_version = %1").arg(DatabaseSchema::kVersion));
+        });
+    }
+    DatabaseSchema::ensureColumns(db);
+    DatabaseSchema::ensureIndexes(db);
+    db_ = db;
+}
+
+std::optional<QString> StorageService::getSetting(const QString& key) {
+    SqlStatement select(database(), QStringLiteral("SELECT value FROM settings WHERE key = ?"));
+    QSqlQuery& query = select.run({key});
+    if (!query.next())
+        return std::nullopt;
+    return query.value(0).toString();
+}
+
+void StorageService::setSetting(const QString& key, const QString& value) {
+    SqlStatement(database(), QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"))
+        .run({key, value});
+}
+
+QMap<QString, QString> StorageService::getAllSettings() {
+    SqlStatement select(database(), QStringLiteral("SELECT key, value FROM settings"));
+    QSqlQuery& query = select.run();
+    QMap<QString, QString> settings;
+    while (query.next())
+        settings.insert(query.value(0).toString(), query.value(1).toString());
+    return settings;
+}
+
+QList<Affirmation> StorageService::getAffirmations() {
+    SqlStatement select(database(),
+                        QStringLiteral("SELECT * FROM affirmations ORDER BY sort_order ASC, created_at ASC"));
+    select.run();
+    QList<Affirmation> affirmations;
+    for (const QVariantMap& row : select.rows())
+        affirmations.append(Affirmation::fromMap(row));
+    return affirmations;
+}
+
+void StorageService::insertAffirmation(const Affirmation& affirmation) {
+    const ColumnValues columns = affirmation.toMap();
+    QStringList names;
+    for (const auto& [name, value] : columns)
+        names.append(name);
+    const QString placeholders = QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
+    SqlStatement(database(), QStringLiteral("INSERT OR REPLACE INTO affirmations (%1) VALUES (%2)")
+                                 .arg(names.join(QLatin1Char(',')), placeholders))
+        .run(bindingsOf(columns));
+}
+
+void StorageService::updateAffirmation(const Affirmation& affirmation) {
+    const ColumnValues columns = affirmation.toMap();
+    QStringList assignments;
+    for (const auto& [name, value] : columns)
+        assignments.append(name + QStringLiteral(" = ?"));
+    QVariantList values = bindingsOf(columns);
+    values.append(affirmation.id());
+    SqlStatement(database(), QStringLiteral("UPDATE affirmations SET %1 WHERE id = ?")
+                                 .arg(assignments.join(QStringLiteral(", "))))
+        .run(values);
+}
+
+void StorageService::deleteAffirmation(const QString& id) {
+    SqlStatement(database(), QStringLiteral("DELETE FROM affirmations WHERE id = ?")).run({id});
+}
+
+void StorageService::updateLastShown(const QString& id) {
+    SqlStatement(database(), QStringLiteral("UPDATE affirmations SET last_shown_at = ? WHERE id = ?"))
+        .run({toLocalIso(clock_.now()), id});
+}
+
+void StorageService::updateSortOrders(const QList<Affirmation>& affirmations) {
+    QSqlDatabase db = database();
+    inTransaction(db, [&] {
+        SqlStatement update(db, QStringLiteral("UPDATE affirmations SET sort_order = ? WHERE id = ?"));
+        for (const Affirmation& affirmation : affirmations)
+            update.run({affirmation.sortOrder(), affirmation.id()});
+    });
+}
+
+void StorageService::logDisplay(const QString& affirmationId, int durationMs,
+                                const QString& position, const QString& displayedText) {
+    SqlStatement(database(),
+                 QStringLiteral("INSERT INTO display_log (affirmation_id, displayed_at, duration_ms, "
+                                "position, displayed_text) VALUES (?, ?, ?, ?, ?)"))
+        .run({affirmationId, toLocalIso(clock_.now()), durationMs, position, displayedText});
+}
+
+int StorageService::getDisplayCount(const QDateTime& start, const QDateTime& end) {
+    SqlStatement count(database(), QStringLiteral("SELECT COUNT(*) as count FROM display_log "
+                                                  "WHERE displayed_at >= ? AND displayed_at < ?"));
+    count.run({toLocalIso(start), toLocalIso(end)});
+    return count.scalar().toInt();
+}
+
+int StorageService::countOnDate(const QDate& day) {
+    const QString prefix = isoDate(day);
+    SqlStatement count(database(), QStringLiteral("SELECT COUNT(*) as count FROM display_log "
+                                                  "WHERE displayed_at >= ? AND displayed_at < ?"));
+    count.run({prefix, prefixUpperBound(prefix)});
+    return count.scalar().toInt();
+}
+
+int StorageService::getTodayDisplayCount() { return countOnDate(clock_.now().date()); }
+
+int StorageService::getCurrentStreak() {
+    // Walks back one day at a time through the index instead of listing every distinct
+    // day of the log; rows dated in the future never count, as before.
+    SqlStatement anyOnDay(database(), QStringLiteral("SELECT 1 FROM display_log "
+                                                     "WHERE displayed_at >= ? AND displayed_at < ? LIMIT 1"));
+    int streak = 0;
+    for (QDate day = clock_.now().date();; day = day.addDays(-1)) {
+        const QString prefix = isoDate(day);
+        if (!anyOnDay.run({prefix, prefixUpperBound(prefix)}).next())
+            return streak;
+        ++streak;
+    }
+}
+
+QList<DisplayHistoryEntry> StorageService::getDisplayHistory(int offset) {
+    SqlStatement select(
+        database(),
+        QStringLiteral("SELECT dl.id, dl.affirmation_id, dl.displayed_at, dl.duration_ms, dl.position, "
+                       "COALESCE(dl.displayed_text, a.content) as affirmation_content, "
+                       "(dl.displayed_text IS NOT NULL) as has_stored_text "
+                       "FROM display_log dl LEFT JOIN affirmations a ON dl.affirmation_id = a.id "
+                       "ORDER BY dl.displayed_at DESC LIMIT ? OFFSET ?"));
+    select.run({kHistoryPageSize, offset});
+    QList<DisplayHistoryEntry> entries;
+    for (const QVariantMap& row : select.rows())
+        entries.append(DisplayHistoryEntry::fromMap(row));
+    return entries;
+}
+
+QList<DailyCount> StorageService::getDailyDisplayCounts() {
+    const QDate today = clock_.now().date();
+    const QDate first = today.addDays(-6);
+    SqlStatement select(database(), QStringLiteral("SELECT DATE(displayed_at) as day, COUNT(*) as count "
+                                                   "FROM display_log WHERE displayed_at >= ? "
+                                                   "GROUP BY day ORDER BY day ASC"));
+    QSqlQuery& query = select.run({toLocalIso(first.startOfDay())});
+    QHash<QString, int> counts;
+    while (query.next())
+        counts.insert(query.value(0).toString(), query.value(1).toInt());
+
+    QList<DailyCount> days;
+    for (QDate day = first; day <= today; day = day.addDays(1))
+        days.append({day.startOfDay(), counts.value(isoDate(day), 0)});
+    return days;
+}
+
+void StorageService::clearAllHistory() {
+    execute(database(), QStringLiteral("DELETE FROM display_log"));
+}
+
+} // namespace brevola
