@@ -1,0 +1,42 @@
+#pragma once
+
+#include "models/enum_table.h"
+
+#include <array>
+
+namespace brevola {
+
+// The speech voices. The identifier is what the API server receives, what the speech
+// cache's keys and file names hold, and what the settings table stores.
+enum class TTSVoice { whisper, calm, confident, warm };
+
+struct TTSVoiceRow {
+    TTSVoice value;
+    const char* identifier;
+    const char* label;
+    const char* description;
+};
+
+inline constexpr std::array<TTSVoiceRow, 4> kTTSVoiceRows{{
+    {TTSVoice::whisper, "whisper", "Whisper", "Soft, ASMR-style"},
+    {TTSVoice::calm, "calm", "Calm", "Soothing, meditation-style"},
+    {TTSVoice::confident, "confident", "Confident", "Assertive, coaching-style"},
+    {TTSVoice::warm, "warm", "Warm", "Friendly, encouraging"},
+}};
+
+inline QString identifier(TTSVoice value) {
+    return QString::fromUtf8(detail::rowOf(kTTSVoiceRows, value).identifier);
+}
+inline QString label(TTSVoice value) {
+    return QString::fromUtf8(detail::rowOf(kTTSVoiceRows, value).label);
+}
+inline QString description(TTSVoice value) {
+    return QString::fromUtf8(detail::rowOf(kTTSVoiceRows, value).description);
+}
+// The voice with exactly this identifier; any other text gives the whisper voice.
+inline TTSVoice ttsVoiceFromId(const QString& text) {
+    return detail::findByText(kTTSVoiceRows, &TTSVoiceRow::identifier, text)
+        .value_or(TTSVoice::whisper);
+}
+
+} // namespace brevola

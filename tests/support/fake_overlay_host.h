@@ -1,0 +1,38 @@
+#pragma once
+
+#include "channel/binary_messenger.h"
+#include "channel/method_channel.h"
+#include "native/overlay_channel.h"
+
+#include <QHash>
+#include <QList>
+
+namespace brevola::test {
+
+// The host end of the overlay channel, answering from a script: a method given a reply
+// succeeds with it, a refused method answers with an error reply, and any other method
+// is not implemented. Every call is recorded in arrival order.
+class FakeOverlayHost {
+public:
+    FakeOverlayHost();
+
+    // The library end, for the client under test.
+    channel::MethodChannel& libraryChannel() { return library_; }
+
+    void answer(const QString& method, const QVariant& reply);
+    void refuse(const QString& method, const QString& code = QStringLiteral("INVALID_ARGUMENTS"));
+
+    QList<channel::MethodCall> calls;
+    // The calls of one method, oldest first.
+    QList<QVariant> argumentsOf(const QString& method) const;
+
+private:
+    channel::MessengerPair link_;
+    channel::MethodChannel library_{link_.library,
+                                    QString::fromLatin1(OverlayChannel::kChannelName)};
+    channel::MethodChannel host_{link_.host, QString::fromLatin1(OverlayChannel::kChannelName)};
+    QHash<QString, QVariant> replies_;
+    QHash<QString, QString> refusals_;
+};
+
+} // namespace brevola::test
