@@ -1,8 +1,8 @@
 // Statistics queries on a display log of 1,000,000 rows spread over three years.
 // Target: each under 20 ms.
+#include "models/iso_date_time.h"
 #include "services/clock.h"
 #include "services/storage_service.h"
-#include "models/iso_date_time.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -31,8 +31,9 @@ struct Log {
         QSqlDatabase db = storage.database();
         db.transaction();
         QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("INSERT INTO display_log (affirmation_id, displayed_at, duration_ms, "
-                                      "position, displayed_text) VALUES (?, ?, 500, 'Center', ?)"));
+        insert.prepare(
+            QStringLiteral("INSERT INTO display_log (affirmation_id, displayed_at, duration_ms, "
+                           "position, displayed_text) VALUES (?, ?, 500, 'Center', ?)"));
         // Evenly spaced flashes ending now: about 900 a day over 3 years.
         const qint64 span = 3LL * 365 * 24 * 3600 * 1000;
         for (int i = 0; i < kRows; ++i) {

@@ -39,8 +39,9 @@ TEST(AffirmationRecord, MapRoundTripKeepsEveryField) {
     QStringList names;
     for (const auto& [name, value] : columns)
         names << name;
-    EXPECT_EQ(names, (QStringList{"id", "content", "category", "is_active", "is_custom", "created_at", "last_shown_at",
-                                  "sort_order", "repetition_count", "ease_factor", "interval_days", "next_review_at",
+    EXPECT_EQ(names, (QStringList{"id", "content", "category", "is_active", "is_custom",
+                                  "created_at", "last_shown_at", "sort_order", "repetition_count",
+                                  "ease_factor", "interval_days", "next_review_at",
                                   "conditioning_level", "implementation_intention", "image_path"}));
     const QVariantMap row = rowOf(kFull);
     EXPECT_EQ(row["is_active"], QVariant(0));
@@ -62,18 +63,28 @@ TEST(AffirmationRecord, ReadingRules) {
         QVariant value;
         std::function<void(const Affirmation&)> check;
     } cases[] = {
-        {"NULL is_active is inactive", "is_active", QVariant(), [](const Affirmation& a) { EXPECT_FALSE(a.isActive()); }},
-        {"is_active 2 is inactive", "is_active", qint64(2), [](const Affirmation& a) { EXPECT_FALSE(a.isActive()); }},
-        {"is_active 1 is active", "is_active", qint64(1), [](const Affirmation& a) { EXPECT_TRUE(a.isActive()); }},
-        {"text '1' is not the integer 1", "is_custom", QStringLiteral("1"), [](const Affirmation& a) { EXPECT_FALSE(a.isCustom()); }},
-        {"integer ease factor", "ease_factor", qint64(3), [](const Affirmation& a) { EXPECT_EQ(a.easeFactor(), 3.0); }},
-        {"NULL ease factor", "ease_factor", QVariant(), [](const Affirmation& a) { EXPECT_EQ(a.easeFactor(), 2.5); }},
-        {"NULL interval", "interval_days", QVariant(), [](const Affirmation& a) { EXPECT_EQ(a.intervalDays(), 1); }},
-        {"NULL sort order", "sort_order", QVariant(), [](const Affirmation& a) { EXPECT_EQ(a.sortOrder(), 0); }},
+        {"NULL is_active is inactive", "is_active", QVariant(),
+         [](const Affirmation& a) { EXPECT_FALSE(a.isActive()); }},
+        {"is_active 2 is inactive", "is_active", qint64(2),
+         [](const Affirmation& a) { EXPECT_FALSE(a.isActive()); }},
+        {"is_active 1 is active", "is_active", qint64(1),
+         [](const Affirmation& a) { EXPECT_TRUE(a.isActive()); }},
+        {"text '1' is not the integer 1", "is_custom", QStringLiteral("1"),
+         [](const Affirmation& a) { EXPECT_FALSE(a.isCustom()); }},
+        {"integer ease factor", "ease_factor", qint64(3),
+         [](const Affirmation& a) { EXPECT_EQ(a.easeFactor(), 3.0); }},
+        {"NULL ease factor", "ease_factor", QVariant(),
+         [](const Affirmation& a) { EXPECT_EQ(a.easeFactor(), 2.5); }},
+        {"NULL interval", "interval_days", QVariant(),
+         [](const Affirmation& a) { EXPECT_EQ(a.intervalDays(), 1); }},
+        {"NULL sort order", "sort_order", QVariant(),
+         [](const Affirmation& a) { EXPECT_EQ(a.sortOrder(), 0); }},
         {"damaged review date is lost", "next_review_at", QStringLiteral("soon"),
          [](const Affirmation& a) { EXPECT_EQ(a.nextReviewAt(), std::nullopt); }},
         {"microseconds are read", "last_shown_at", QStringLiteral("2025-03-14T09:26:53.589793"),
-         [](const Affirmation& a) { EXPECT_EQ(a.lastShownAt(), localTime(2025, 3, 14, 9, 26, 53, 589)); }},
+         [](const Affirmation& a) {
+             EXPECT_EQ(a.lastShownAt(), localTime(2025, 3, 14, 9, 26, 53, 589));
+         }},
         {"database default form", "created_at", QStringLiteral("2025-03-14 09:26:53"),
          [](const Affirmation& a) { EXPECT_EQ(a.createdAt(), localTime(2025, 3, 14, 9, 26, 53)); }},
     };
@@ -105,16 +116,19 @@ TEST(AffirmationRecord, ReadingRules) {
 }
 
 TEST(AffirmationRecord, CopyWithTellsAbsentFromNone) {
-    const Affirmation cleared = kFull.copyWith({.nextReviewAt = Replace<QDateTime>::none(),
-                                                .implementationIntention = Replace<QString>::none()});
+    const Affirmation cleared =
+        kFull.copyWith({.nextReviewAt = Replace<QDateTime>::none(),
+                        .implementationIntention = Replace<QString>::none()});
     EXPECT_EQ(cleared.nextReviewAt(), std::nullopt);
     EXPECT_EQ(cleared.implementationIntention(), std::nullopt);
     EXPECT_EQ(cleared.imagePath(), kFull.imagePath()) << "an absent replacement keeps the value";
 
     const Affirmation kept = kFull.copyWith({.lastShownAt = std::nullopt});
-    EXPECT_EQ(kept.lastShownAt(), kFull.lastShownAt()) << "lastShownAt can move but never be cleared";
+    EXPECT_EQ(kept.lastShownAt(), kFull.lastShownAt())
+        << "lastShownAt can move but never be cleared";
 
-    const Affirmation moved = kFull.copyWith({.content = QStringLiteral("New"), .sortOrder = 0, .imagePath = QStringLiteral("/b.png")});
+    const Affirmation moved = kFull.copyWith(
+        {.content = QStringLiteral("New"), .sortOrder = 0, .imagePath = QStringLiteral("/b.png")});
     EXPECT_EQ(moved.content(), QStringLiteral("New"));
     EXPECT_EQ(moved.sortOrder(), 0);
     EXPECT_EQ(moved.imagePath(), QStringLiteral("/b.png"));
@@ -123,8 +137,10 @@ TEST(AffirmationRecord, CopyWithTellsAbsentFromNone) {
 }
 
 TEST(IsoDateTime, WritesTheOneStoredForm) {
-    EXPECT_EQ(toLocalIso(localTime(2025, 3, 4, 5, 6, 7, 8)), QStringLiteral("2025-03-04T05:06:07.008"));
-    EXPECT_EQ(toLocalIso(localTime(2025, 12, 31, 23, 59, 59, 999)), QStringLiteral("2025-12-31T23:59:59.999"));
+    EXPECT_EQ(toLocalIso(localTime(2025, 3, 4, 5, 6, 7, 8)),
+              QStringLiteral("2025-03-04T05:06:07.008"));
+    EXPECT_EQ(toLocalIso(localTime(2025, 12, 31, 23, 59, 59, 999)),
+              QStringLiteral("2025-12-31T23:59:59.999"));
     // A moment given in UTC is written in local time.
     const QDateTime local = localTime(2025, 7, 1, 12);
     EXPECT_EQ(toLocalIso(local.toUTC()), toLocalIso(local));
@@ -140,8 +156,10 @@ TEST(IsoDateTime, ParsesWhatWritersProduce) {
         {"2025-03-14T09:26:53.5", localTime(2025, 3, 14, 9, 26, 53, 500)},
         {"2025-03-14T09:26", localTime(2025, 3, 14, 9, 26)},
         {"2025-03-14", localTime(2025, 3, 14)},
-        {"2025-03-14T09:26:53Z", QDateTime(QDate(2025, 3, 14), QTime(9, 26, 53), Qt::UTC).toLocalTime()},
-        {"2025-03-14T09:26:53+02:00", QDateTime(QDate(2025, 3, 14), QTime(7, 26, 53), Qt::UTC).toLocalTime()},
+        {"2025-03-14T09:26:53Z",
+         QDateTime(QDate(2025, 3, 14), QTime(9, 26, 53), Qt::UTC).toLocalTime()},
+        {"2025-03-14T09:26:53+02:00",
+         QDateTime(QDate(2025, 3, 14), QTime(7, 26, 53), Qt::UTC).toLocalTime()},
         {"2025-02-30T10:00:00.000", std::nullopt},
         {"2025-03-14T25:00:00", std::nullopt},
         {"14/03/2025", std::nullopt},

@@ -8,10 +8,13 @@ using namespace brevola;
 
 namespace {
 
-const char* const kCategories[] = {"confidence", "leadership", "focus", "discipline", "wealth", "resilience",
-                                   "communication", "mindset", "health", "relationships", "creativity", "purpose"};
+const char* const kCategories[] = {"confidence", "leadership",    "focus",         "discipline",
+                                   "wealth",     "resilience",    "communication", "mindset",
+                                   "health",     "relationships", "creativity",    "purpose"};
 
-QString text(std::string_view sentence) { return QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size())); }
+QString text(std::string_view sentence) {
+    return QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size()));
+}
 
 } // namespace
 
@@ -37,7 +40,8 @@ TEST(BuiltinAffirmations, StarterSetMatchesTheTable) {
     EXPECT_EQ(total, 1014);
     EXPECT_EQ(text(set[0].sentences[0]), QStringLiteral("I trust my judgment and decisions"));
     EXPECT_EQ(text(set[11].sentences[2]), QStringLiteral("I am building something that matters"));
-    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const QString& s) { return s.contains(QChar(0x2014)); }));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                            [](const QString& s) { return s.contains(QChar(0x2014)); }));
 }
 
 TEST(BuiltinAffirmations, CatalogueIsSeparateFromTheStarterSet) {
@@ -60,5 +64,6 @@ TEST(BuiltinAffirmations, CatalogueIsSeparateFromTheStarterSet) {
             seen.insert(s);
         }
     }
-    EXPECT_EQ(text(catalogue[0].sentences[0]), QStringLiteral("I make decisions quickly and adjust course as needed"));
+    EXPECT_EQ(text(catalogue[0].sentences[0]),
+              QStringLiteral("I make decisions quickly and adjust course as needed"));
 }

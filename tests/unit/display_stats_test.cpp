@@ -105,7 +105,8 @@ TEST_F(DisplayStats, HistoryPagesNewestFirst) {
     QList<DisplayHistoryEntry> all;
     QList<int> pageSizes;
     for (;;) {
-        const QList<DisplayHistoryEntry> page = storage.getDisplayHistory(static_cast<int>(all.size()));
+        const QList<DisplayHistoryEntry> page =
+            storage.getDisplayHistory(static_cast<int>(all.size()));
         pageSizes << static_cast<int>(page.size());
         all += page;
         if (page.size() < StorageService::kHistoryPageSize)
@@ -120,12 +121,17 @@ TEST_F(DisplayStats, HistoryPagesNewestFirst) {
 }
 
 TEST_F(DisplayStats, HistoryTextComesFromTheRowThenTheAffirmation) {
-    file.exec({QStringLiteral("INSERT INTO display_log (affirmation_id, displayed_at, duration_ms, position) "
-                              "VALUES ('default_2', '2025-04-01T10:00:00.000', 500, 'Center')"),
-               QStringLiteral("INSERT INTO display_log (affirmation_id, displayed_at, duration_ms, position) "
-                              "VALUES ('deleted', '2025-04-01T11:00:00.000', 500, 'Center')"),
-               QStringLiteral("INSERT INTO display_log (affirmation_id, displayed_at, duration_ms, position, displayed_text) "
-                              "VALUES ('deleted', '2025-04-01T12:00:00.000', 500, 'Random', 'You act, Sam')")});
+    file.exec(
+        {QStringLiteral(
+             "INSERT INTO display_log (affirmation_id, displayed_at, duration_ms, position) "
+             "VALUES ('default_2', '2025-04-01T10:00:00.000', 500, 'Center')"),
+         QStringLiteral(
+             "INSERT INTO display_log (affirmation_id, displayed_at, duration_ms, position) "
+             "VALUES ('deleted', '2025-04-01T11:00:00.000', 500, 'Center')"),
+         QStringLiteral(
+             "INSERT INTO display_log (affirmation_id, displayed_at, duration_ms, position, "
+             "displayed_text) "
+             "VALUES ('deleted', '2025-04-01T12:00:00.000', 500, 'Random', 'You act, Sam')")});
     const QList<DisplayHistoryEntry> entries = storage.getDisplayHistory();
     ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries[0].affirmationContent, QStringLiteral("You act, Sam"));
@@ -135,7 +141,8 @@ TEST_F(DisplayStats, HistoryTextComesFromTheRowThenTheAffirmation) {
     EXPECT_EQ(entries[2].affirmationContent, QStringLiteral("I am confident in my abilities"));
     EXPECT_FALSE(entries[2].hasStoredText);
 
-    file.exec({QStringLiteral("UPDATE display_log SET duration_ms = 'long' WHERE affirmation_id = 'default_2'")});
+    file.exec({QStringLiteral(
+        "UPDATE display_log SET duration_ms = 'long' WHERE affirmation_id = 'default_2'")});
     EXPECT_THROW(storage.getDisplayHistory(), RecordReadError);
 }
 
