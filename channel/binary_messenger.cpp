@@ -30,7 +30,8 @@ void InProcessMessenger::send(const QString& channel, const QByteArray& message,
         return;
     }
     QMetaObject::invokeMethod(
-        peer, [peer, channel, message, deliverReply] { peer->receive(channel, message, deliverReply); },
+        peer,
+        [peer, channel, message, deliverReply] { peer->receive(channel, message, deliverReply); },
         Qt::QueuedConnection);
 }
 

@@ -45,17 +45,22 @@ MethodResult::~MethodResult() {
     if (!answered_) {
         qWarning().noquote() << "[MethodChannel] handler of" << method_ << "never answered";
         answer(ErrorReply{QStringLiteral("NO_REPLY"),
-                          QStringLiteral("The handler did not answer ") + method_, {}});
+                          QStringLiteral("The handler did not answer ") + method_,
+                          {}});
     }
 }
 
-void MethodResult::success(const QVariant& value) { answer(SuccessReply{value}); }
+void MethodResult::success(const QVariant& value) {
+    answer(SuccessReply{value});
+}
 
 void MethodResult::error(const QString& code, const QString& message, const QVariant& details) {
     answer(ErrorReply{code, message, details});
 }
 
-void MethodResult::notImplemented() { answer(NotImplementedReply{}); }
+void MethodResult::notImplemented() {
+    answer(NotImplementedReply{});
+}
 
 void MethodResult::answer(const MethodReply& reply) {
     if (answered_) {
@@ -80,11 +85,11 @@ MethodChannel::MethodChannel(BinaryMessenger& messenger, QString name)
 QCoro::Task<QVariant> MethodChannel::invokeMethod(const QString& method,
                                                   const QVariant& arguments) {
     const QByteArray message = MethodCodec::encodeMethodCall({method, arguments});
-    const std::optional<QByteArray> reply =
-        co_await ReplyAwaiter(messenger_, name_, message);
+    const std::optional<QByteArray> reply = co_await ReplyAwaiter(messenger_, name_, message);
     if (!reply)
-        throw MissingPluginException(
-            QStringLiteral("No handler for method %1 on channel %2").arg(method, name_).toStdString());
+        throw MissingPluginException(QStringLiteral("No handler for method %1 on channel %2")
+                                         .arg(method, name_)
+                                         .toStdString());
     const MethodReply decoded = MethodCodec::decodeReply(*reply);
     if (const auto* error = std::get_if<ErrorReply>(&decoded))
         throw PlatformException(error->code, error->message, error->details);
@@ -100,20 +105,20 @@ void MethodChannel::setMethodCallHandler(MethodCallHandler handler) {
         messenger_.setMessageHandler(name_, {});
         return;
     }
-    messenger_.setMessageHandler(
-        name_, [handler = std::move(handler)](const QByteArray& message,
-                                              BinaryMessenger::ReplyCallback reply) {
-            MethodCall call;
-            try {
-                call = MethodCodec::decodeMethodCall(message);
-            } catch (const CodecError& failure) {
-                qWarning().noquote() << "[MethodChannel] dropped a malformed call:" << failure.what();
-                MethodResult(QString(), std::move(reply))
-                    .error(QStringLiteral("MALFORMED_CALL"), QString::fromUtf8(failure.what()));
-                return;
-            }
-            handler(call, std::make_shared<MethodResult>(call.method, std::move(reply)));
-        });
+    messenger_.setMessageHandler(name_, [handler = std::move(handler)](
+                                            const QByteArray& message,
+                                            BinaryMessenger::ReplyCallback reply) {
+        MethodCall call;
+        try {
+            call = MethodCodec::decodeMethodCall(message);
+        } catch (const CodecError& failure) {
+            qWarning().noquote() << "[MethodChannel] dropped a malformed call:" << failure.what();
+            MethodResult(QString(), std::move(reply))
+                .error(QStringLiteral("MALFORMED_CALL"), QString::fromUtf8(failure.what()));
+            return;
+        }
+        handler(call, std::make_shared<MethodResult>(call.method, std::move(reply)));
+    });
 }
 
 } // namespace brevola::channel

@@ -9,7 +9,9 @@ namespace {
 constexpr qint64 kSuccess = 0;
 constexpr qint64 kError = 1;
 
-bool isText(const QVariant& value) { return value.typeId() == QMetaType::QString; }
+bool isText(const QVariant& value) {
+    return value.typeId() == QMetaType::QString;
+}
 
 } // namespace
 

@@ -5,12 +5,13 @@ namespace brevola::channel {
 void PluginRegistrar::addMethodCallDelegate(std::shared_ptr<Plugin> plugin,
                                             MethodChannel& channel) {
     std::weak_ptr<Plugin> weak = plugin;
-    channel.setMethodCallHandler([weak](const MethodCall& call, std::shared_ptr<MethodResult> result) {
-        if (auto target = weak.lock())
-            target->handleMethodCall(call, std::move(result));
-        else
-            result->notImplemented();
-    });
+    channel.setMethodCallHandler(
+        [weak](const MethodCall& call, std::shared_ptr<MethodResult> result) {
+            if (auto target = weak.lock())
+                target->handleMethodCall(call, std::move(result));
+            else
+                result->notImplemented();
+        });
     plugins_.push_back(std::move(plugin));
 }
 

@@ -6,7 +6,9 @@
 namespace brevola {
 namespace {
 
-QVariant nullable(const std::optional<QString>& text) { return text ? QVariant(*text) : QVariant(); }
+QVariant nullable(const std::optional<QString>& text) {
+    return text ? QVariant(*text) : QVariant();
+}
 
 QVariant nullable(const std::optional<QDateTime>& moment) {
     return moment ? QVariant(toLocalIso(*moment)) : QVariant();

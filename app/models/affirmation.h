@@ -84,7 +84,9 @@ public:
     int intervalDays() const { return f_.intervalDays; }
     const std::optional<QDateTime>& nextReviewAt() const { return f_.nextReviewAt; }
     int conditioningLevel() const { return f_.conditioningLevel; }
-    const std::optional<QString>& implementationIntention() const { return f_.implementationIntention; }
+    const std::optional<QString>& implementationIntention() const {
+        return f_.implementationIntention;
+    }
     const std::optional<QString>& imagePath() const { return f_.imagePath; }
 
     const AffirmationFields& fields() const { return f_; }

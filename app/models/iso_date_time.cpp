@@ -13,9 +13,10 @@ QString toLocalIso(const QDateTime& moment) {
 }
 
 std::optional<QDateTime> parseIsoDateTime(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^(\d{4})-(\d\d)-(\d\d)(?:[T ](\d\d)(?::(\d\d)(?::(\d\d)(?:[.,](\d{1,9}))?)?)?)"
-        R"((?:(Z)|([+-])(\d\d)(?::?(\d\d))?)?)?$)"),
+    static const QRegularExpression pattern(
+        QStringLiteral(
+            R"(^(\d{4})-(\d\d)-(\d\d)(?:[T ](\d\d)(?::(\d\d)(?::(\d\d)(?:[.,](\d{1,9}))?)?)?)"
+            R"((?:(Z)|([+-])(\d\d)(?::?(\d\d))?)?)?$)"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())

@@ -6,13 +6,21 @@
 namespace brevola {
 namespace {
 
-bool isNull(const QVariant& value) { return !value.isValid() || value.isNull(); }
-bool isInteger(const QVariant& value) { return value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int; }
-bool isText(const QVariant& value) { return value.typeId() == QMetaType::QString; }
+bool isNull(const QVariant& value) {
+    return !value.isValid() || value.isNull();
+}
+bool isInteger(const QVariant& value) {
+    return value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int;
+}
+bool isText(const QVariant& value) {
+    return value.typeId() == QMetaType::QString;
+}
 
 } // namespace
 
-QVariant RowReader::value(const char* column) const { return row_.value(QLatin1String(column)); }
+QVariant RowReader::value(const char* column) const {
+    return row_.value(QLatin1String(column));
+}
 
 void RowReader::fail(const char* column, const char* expected) const {
     throw RecordReadError(std::string(record_) + " row: column " + column + " is not " + expected);

@@ -22,15 +22,21 @@ QString dataRoot() {
 
 } // namespace
 
-QString documentsDir() { return ensureDir(dataRoot() + QStringLiteral("/brevola")); }
+QString documentsDir() {
+    return ensureDir(dataRoot() + QStringLiteral("/brevola"));
+}
 
-QString databasePath() { return documentsDir() + QStringLiteral("/brevola.db"); }
+QString databasePath() {
+    return documentsDir() + QStringLiteral("/brevola.db");
+}
 
 QString supportDir() {
     return ensureDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
                      QStringLiteral("/brevola"));
 }
 
-QString imagesDir() { return ensureDir(documentsDir() + QStringLiteral("/brevola_images")); }
+QString imagesDir() {
+    return ensureDir(documentsDir() + QStringLiteral("/brevola_images"));
+}
 
 } // namespace brevola::AppPaths

@@ -43,7 +43,8 @@ QSet<QString> columnsOf(const QSqlDatabase& db, const QString& table) {
 void addColumnIfMissing(const QSqlDatabase& db, const ColumnDefinition& column) {
     const QString table = QLatin1String(column.table);
     if (!columnsOf(db, table).contains(QLatin1String(column.name)))
-        execute(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, QLatin1String(column.definition)));
+        execute(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                        .arg(table, QLatin1String(column.definition)));
 }
 
 void addColumnsIfMissing(const QSqlDatabase& db, std::initializer_list<const char*> names) {
@@ -72,7 +73,8 @@ void create(const QSqlDatabase& db, const QDateTime& now) {
                                "conditioning_level INTEGER DEFAULT 0, "
                                "implementation_intention TEXT, "
                                "image_path TEXT)"));
-    execute(db, QStringLiteral("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)"));
+    execute(db,
+            QStringLiteral("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)"));
     execute(db, QStringLiteral("CREATE TABLE display_log ("
                                "id INTEGER PRIMARY KEY AUTOINCREMENT, "
                                "affirmation_id TEXT, "
@@ -91,8 +93,9 @@ void upgrade(const QSqlDatabase& db, int oldVersion, const QDateTime& now) {
         insertDefaultAffirmations(db, now);
     }
     if (oldVersion < 4)
-        addColumnsIfMissing(db, {"repetition_count", "ease_factor", "interval_days", "next_review_at",
-                                 "conditioning_level", "implementation_intention", "displayed_text"});
+        addColumnsIfMissing(db,
+                            {"repetition_count", "ease_factor", "interval_days", "next_review_at",
+                             "conditioning_level", "implementation_intention", "displayed_text"});
     if (oldVersion < 5)
         addColumnsIfMissing(db, {"image_path"});
 }
@@ -104,12 +107,14 @@ void ensureColumns(const QSqlDatabase& db) {
 
 void insertDefaultAffirmations(const QSqlDatabase& db, const QDateTime& now) {
     const QString createdAt = toLocalIso(now);
-    SqlStatement insert(db, QStringLiteral(
-        "INSERT OR IGNORE INTO affirmations (id, content, category, is_active, is_custom, created_at, sort_order) "
-        "VALUES (?, ?, ?, 1, 0, ?, ?)"));
+    SqlStatement insert(db,
+                        QStringLiteral("INSERT OR IGNORE INTO affirmations (id, content, category, "
+                                       "is_active, is_custom, created_at, sort_order) "
+                                       "VALUES (?, ?, ?, 1, 0, ?, ?)"));
     int counter = 0;
     for (const CategorySentences& category : starterSet()) {
-        const QString categoryId = QString::fromUtf8(category.category.data(), category.category.size());
+        const QString categoryId =
+            QString::fromUtf8(category.category.data(), category.category.size());
         for (std::string_view sentence : category.sentences) {
             ++counter;
             insert.run({QStringLiteral("default_%1").arg(counter),
@@ -120,8 +125,10 @@ void insertDefaultAffirmations(const QSqlDatabase& db, const QDateTime& now) {
 }
 
 void ensureIndexes(const QSqlDatabase& db) {
-    execute(db, QStringLiteral(
-        "CREATE INDEX IF NOT EXISTS display_log_displayed_at ON display_log (displayed_at)"));
+    execute(
+        db,
+        QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS display_log_displayed_at ON display_log (displayed_at)"));
 }
 
 } // namespace brevola::DatabaseSchema

@@ -20,8 +20,12 @@ public:
     DefaultRandomSource() : engine_(std::random_device{}()) {}
     explicit DefaultRandomSource(std::uint64_t seed) : engine_(seed) {}
 
-    int nextInt(int max) override { return std::uniform_int_distribution<int>(0, max - 1)(engine_); }
-    double nextDouble() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+    int nextInt(int max) override {
+        return std::uniform_int_distribution<int>(0, max - 1)(engine_);
+    }
+    double nextDouble() override {
+        return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
+    }
 
 private:
     std::mt19937_64 engine_;

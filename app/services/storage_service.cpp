@@ -13,7 +13,9 @@ namespace {
 
 constexpr auto kDateForm = "yyyy-MM-dd";
 
-QString isoDate(const QDate& day) { return day.toString(QLatin1String(kDateForm)); }
+QString isoDate(const QDate& day) {
+    return day.toString(QLatin1String(kDateForm));
+}
 
 // The smallest text above every text that starts with the prefix, so that
 // "prefix <= x < upper" selects exactly what LIKE 'prefix%' does, through the index.
@@ -50,9 +52,13 @@ QVariantList bindingsOf(const ColumnValues& columns) {
 
 StorageService::StorageService(const Clock& clock) : clock_(clock) {}
 
-void StorageService::initialize() { open(AppPaths::databasePath()); }
+void StorageService::initialize() {
+    open(AppPaths::databasePath());
+}
 
-void StorageService::initialize(const QString& path) { open(path); }
+void StorageService::initialize(const QString& path) {
+    open(path);
+}
 
 QSqlDatabase StorageService::database() {
     if (!db_)
@@ -98,7 +104,8 @@ std::optional<QString> StorageService::getSetting(const QString& key) {
 }
 
 void StorageService::setSetting(const QString& key, const QString& value) {
-    SqlStatement(database(), QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"))
+    SqlStatement(database(),
+                 QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"))
         .run({key, value});
 }
 
@@ -112,8 +119,9 @@ QMap<QString, QString> StorageService::getAllSettings() {
 }
 
 QList<Affirmation> StorageService::getAffirmations() {
-    SqlStatement select(database(),
-                        QStringLiteral("SELECT * FROM affirmations ORDER BY sort_order ASC, created_at ASC"));
+    SqlStatement select(
+        database(),
+        QStringLiteral("SELECT * FROM affirmations ORDER BY sort_order ASC, created_at ASC"));
     select.run();
     QList<Affirmation> affirmations;
     for (const QVariantMap& row : select.rows())
@@ -126,7 +134,8 @@ void StorageService::insertAffirmation(const Affirmation& affirmation) {
     QStringList names;
     for (const auto& [name, value] : columns)
         names.append(name);
-    const QString placeholders = QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
+    const QString placeholders =
+        QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
     SqlStatement(database(), QStringLiteral("INSERT OR REPLACE INTO affirmations (%1) VALUES (%2)")
                                  .arg(names.join(QLatin1Char(',')), placeholders))
         .run(bindingsOf(columns));
@@ -149,14 +158,16 @@ void StorageService::deleteAffirmation(const QString& id) {
 }
 
 void StorageService::updateLastShown(const QString& id) {
-    SqlStatement(database(), QStringLiteral("UPDATE affirmations SET last_shown_at = ? WHERE id = ?"))
+    SqlStatement(database(),
+                 QStringLiteral("UPDATE affirmations SET last_shown_at = ? WHERE id = ?"))
         .run({toLocalIso(clock_.now()), id});
 }
 
 void StorageService::updateSortOrders(const QList<Affirmation>& affirmations) {
     QSqlDatabase db = database();
     inTransaction(db, [&] {
-        SqlStatement update(db, QStringLiteral("UPDATE affirmations SET sort_order = ? WHERE id = ?"));
+        SqlStatement update(db,
+                            QStringLiteral("UPDATE affirmations SET sort_order = ? WHERE id = ?"));
         for (const Affirmation& affirmation : affirmations)
             update.run({affirmation.sortOrder(), affirmation.id()});
     });
@@ -164,9 +175,10 @@ void StorageService::updateSortOrders(const QList<Affirmation>& affirmations) {
 
 void StorageService::logDisplay(const QString& affirmationId, int durationMs,
                                 const QString& position, const QString& displayedText) {
-    SqlStatement(database(),
-                 QStringLiteral("INSERT INTO display_log (affirmation_id, displayed_at, duration_ms, "
-                                "position, displayed_text) VALUES (?, ?, ?, ?, ?)"))
+    SqlStatement(
+        database(),
+        QStringLiteral("INSERT INTO display_log (affirmation_id, displayed_at, duration_ms, "
+                       "position, displayed_text) VALUES (?, ?, ?, ?, ?)"))
         .run({affirmationId, toLocalIso(clock_.now()), durationMs, position, displayedText});
 }
 
@@ -185,13 +197,16 @@ int StorageService::countOnDate(const QDate& day) {
     return count.scalar().toInt();
 }
 
-int StorageService::getTodayDisplayCount() { return countOnDate(clock_.now().date()); }
+int StorageService::getTodayDisplayCount() {
+    return countOnDate(clock_.now().date());
+}
 
 int StorageService::getCurrentStreak() {
     // Walks back one day at a time through the index instead of listing every distinct
     // day of the log; rows dated in the future never count, as before.
-    SqlStatement anyOnDay(database(), QStringLiteral("SELECT 1 FROM display_log "
-                                                     "WHERE displayed_at >= ? AND displayed_at < ? LIMIT 1"));
+    SqlStatement anyOnDay(database(),
+                          QStringLiteral("SELECT 1 FROM display_log "
+                                         "WHERE displayed_at >= ? AND displayed_at < ? LIMIT 1"));
     int streak = 0;
     for (QDate day = clock_.now().date();; day = day.addDays(-1)) {
         const QString prefix = isoDate(day);
@@ -204,11 +219,12 @@ int StorageService::getCurrentStreak() {
 QList<DisplayHistoryEntry> StorageService::getDisplayHistory(int offset) {
     SqlStatement select(
         database(),
-        QStringLiteral("SELECT dl.id, dl.affirmation_id, dl.displayed_at, dl.duration_ms, dl.position, "
-                       "COALESCE(dl.displayed_text, a.content) as affirmation_content, "
-                       "(dl.displayed_text IS NOT NULL) as has_stored_text "
-                       "FROM display_log dl LEFT JOIN affirmations a ON dl.affirmation_id = a.id "
-                       "ORDER BY dl.displayed_at DESC LIMIT ? OFFSET ?"));
+        QStringLiteral(
+            "SELECT dl.id, dl.affirmation_id, dl.displayed_at, dl.duration_ms, dl.position, "
+            "COALESCE(dl.displayed_text, a.content) as affirmation_content, "
+            "(dl.displayed_text IS NOT NULL) as has_stored_text "
+            "FROM display_log dl LEFT JOIN affirmations a ON dl.affirmation_id = a.id "
+            "ORDER BY dl.displayed_at DESC LIMIT ? OFFSET ?"));
     select.run({kHistoryPageSize, offset});
     QList<DisplayHistoryEntry> entries;
     for (const QVariantMap& row : select.rows())
@@ -219,9 +235,10 @@ QList<DisplayHistoryEntry> StorageService::getDisplayHistory(int offset) {
 QList<DailyCount> StorageService::getDailyDisplayCounts() {
     const QDate today = clock_.now().date();
     const QDate first = today.addDays(-6);
-    SqlStatement select(database(), QStringLiteral("SELECT DATE(displayed_at) as day, COUNT(*) as count "
-                                                   "FROM display_log WHERE displayed_at >= ? "
-                                                   "GROUP BY day ORDER BY day ASC"));
+    SqlStatement select(database(),
+                        QStringLiteral("SELECT DATE(displayed_at) as day, COUNT(*) as count "
+                                       "FROM display_log WHERE displayed_at >= ? "
+                                       "GROUP BY day ORDER BY day ASC"));
     QSqlQuery& query = select.run({toLocalIso(first.startOfDay())});
     QHash<QString, int> counts;
     while (query.next())

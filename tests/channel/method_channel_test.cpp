@@ -41,7 +41,10 @@ struct ChannelFixture : ::testing::Test {
     PluginRegistry registry{link.host};
     std::shared_ptr<ScriptedPlugin> plugin = std::make_shared<ScriptedPlugin>();
 
-    void SetUp() override { registry.registrarForPlugin(QStringLiteral("OverlayPlugin")).addMethodCallDelegate(plugin, hostChannel); }
+    void SetUp() override {
+        registry.registrarForPlugin(QStringLiteral("OverlayPlugin"))
+            .addMethodCallDelegate(plugin, hostChannel);
+    }
 
     QVariant call(const QString& method, const QVariant& arguments = {}) {
         return brevola::test::waitFor(libraryChannel.invokeMethod(method, arguments));
@@ -51,9 +54,11 @@ struct ChannelFixture : ::testing::Test {
 } // namespace
 
 TEST_F(ChannelFixture, SuccessCarriesACopyOfTheValue) {
-    const QVariantMap arguments{{QStringLiteral("text"), QStringLiteral("I lead")}, {QStringLiteral("duration"), 150}};
+    const QVariantMap arguments{{QStringLiteral("text"), QStringLiteral("I lead")},
+                                {QStringLiteral("duration"), 150}};
     EXPECT_EQ(call(QStringLiteral("echo"), arguments),
-              (QVariantMap{{QStringLiteral("text"), QStringLiteral("I lead")}, {QStringLiteral("duration"), qint64(150)}}));
+              (QVariantMap{{QStringLiteral("text"), QStringLiteral("I lead")},
+                           {QStringLiteral("duration"), qint64(150)}}));
 }
 
 TEST_F(ChannelFixture, ErrorReplyBecomesPlatformException) {
@@ -71,7 +76,8 @@ TEST_F(ChannelFixture, NotImplementedAndMissingHandlerAreMissingPlugin) {
     EXPECT_THROW(call(QStringLiteral("onRecordingStatusChanged"), true), MissingPluginException);
 
     MethodChannel unserved(link.library, QStringLiteral("com.brevola.app/nobody"));
-    EXPECT_THROW(brevola::test::waitFor(unserved.invokeMethod(QStringLiteral("echo"))), MissingPluginException);
+    EXPECT_THROW(brevola::test::waitFor(unserved.invokeMethod(QStringLiteral("echo"))),
+                 MissingPluginException);
 }
 
 TEST_F(ChannelFixture, UnencodableArgumentFailsOnTheCallersSide) {
@@ -103,21 +109,25 @@ TEST_F(ChannelFixture, CallsAreDeliveredOnALaterTurnOfTheEventLoop) {
 
 TEST_F(ChannelFixture, HostCallsReachTheLibrarysHandler) {
     QVariant received;
-    libraryChannel.setMethodCallHandler([&received](const MethodCall& call, std::shared_ptr<MethodResult> result) {
-        received = call.arguments;
-        result->success();
-    });
-    EXPECT_EQ(brevola::test::waitFor(hostChannel.invokeMethod(QStringLiteral("onScreenSleepStatusChanged"), true)), QVariant());
+    libraryChannel.setMethodCallHandler(
+        [&received](const MethodCall& call, std::shared_ptr<MethodResult> result) {
+            received = call.arguments;
+            result->success();
+        });
+    EXPECT_EQ(brevola::test::waitFor(
+                  hostChannel.invokeMethod(QStringLiteral("onScreenSleepStatusChanged"), true)),
+              QVariant());
     EXPECT_EQ(received, QVariant(true));
 }
 
 TEST_F(ChannelFixture, GarbageOnTheWireGetsExactlyOneErrorReply) {
     int replies = 0;
     std::optional<QByteArray> last;
-    link.library.send(kChannel, QByteArray("\x07\x05garbage", 9), [&](std::optional<QByteArray> reply) {
-        ++replies;
-        last = reply;
-    });
+    link.library.send(kChannel, QByteArray("\x07\x05garbage", 9),
+                      [&](std::optional<QByteArray> reply) {
+                          ++replies;
+                          last = reply;
+                      });
     QTRY_COMPARE(replies, 1);
     ASSERT_TRUE(last.has_value());
     const MethodReply reply = MethodCodec::decodeReply(*last);

@@ -9,12 +9,15 @@ using namespace brevola::channel;
 
 namespace {
 
-QVariant roundTrip(const QVariant& value) { return StandardCodec::decode(StandardCodec::encode(value)); }
+QVariant roundTrip(const QVariant& value) {
+    return StandardCodec::decode(StandardCodec::encode(value));
+}
 
 } // namespace
 
 TEST(StandardCodec, EveryValueTypeRoundTrips) {
-    const QVariantMap nested{{QStringLiteral("x"), 0.9}, {QStringLiteral("list"), QVariantList{1, QVariant()}}};
+    const QVariantMap nested{{QStringLiteral("x"), 0.9},
+                             {QStringLiteral("list"), QVariantList{1, QVariant()}}};
     const struct {
         const char* name;
         QVariant value;
@@ -30,10 +33,12 @@ TEST(StandardCodec, EveryValueTypeRoundTrips) {
         {"double", 0.1, 0.1},
         {"negative double", -1e300, -1e300},
         {"empty text", QString(), QString(QLatin1String(""))},
-        {"unicode text", QStringLiteral("Self-doubt is noise — I act 🌱"), QStringLiteral("Self-doubt is noise — I act 🌱")},
+        {"unicode text", QStringLiteral("Self-doubt is noise — I act 🌱"),
+         QStringLiteral("Self-doubt is noise — I act 🌱")},
         {"empty list", QVariantList{}, QVariantList{}},
-        {"nested map", nested, QVariantMap{{QStringLiteral("x"), 0.9},
-                                           {QStringLiteral("list"), QVariantList{qint64(1), QVariant()}}}},
+        {"nested map", nested,
+         QVariantMap{{QStringLiteral("x"), 0.9},
+                     {QStringLiteral("list"), QVariantList{qint64(1), QVariant()}}}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -64,12 +69,12 @@ TEST(StandardCodec, BadBytesAreErrorsNotCrashes) {
         EXPECT_THROW(StandardCodec::decode(valid.left(cut)), CodecError) << "cut at " << cut;
 
     const QByteArray hostile[] = {
-        QByteArray("\x63", 1),                                       // unknown tag
+        QByteArray("\x63", 1),                                      // unknown tag
         QByteArray("\x06\xff\xff\xff\xff\xff\xff\xff\xff\x7f", 10), // list claiming 2^63 items
-        QByteArray("\x05\xff\xff\xff\x0f", 5),                       // text longer than the message
+        QByteArray("\x05\xff\xff\xff\x0f", 5),                      // text longer than the message
         QByteArray("\x06\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01", 12), // size field too long
-        QByteArray(100000, '\x06') + QByteArray(1, '\x00'),          // lists nested 100,000 deep
-        valid + QByteArray(1, '\x00'),                               // trailing bytes
+        QByteArray(100000, '\x06') + QByteArray(1, '\x00'), // lists nested 100,000 deep
+        valid + QByteArray(1, '\x00'),                      // trailing bytes
     };
     for (const QByteArray& bytes : hostile)
         EXPECT_THROW(StandardCodec::decode(bytes), CodecError);
@@ -89,12 +94,13 @@ TEST(StandardCodec, BadBytesAreErrorsNotCrashes) {
 }
 
 TEST(MethodCodec, RepliesRoundTrip) {
-    const MethodReply success = MethodCodec::decodeReply(MethodCodec::encodeReply(SuccessReply{true}));
+    const MethodReply success =
+        MethodCodec::decodeReply(MethodCodec::encodeReply(SuccessReply{true}));
     ASSERT_TRUE(std::holds_alternative<SuccessReply>(success));
     EXPECT_EQ(std::get<SuccessReply>(success).value, QVariant(true));
 
-    const MethodReply error = MethodCodec::decodeReply(
-        MethodCodec::encodeReply(ErrorReply{QStringLiteral("INVALID_MODE"), QStringLiteral("Invalid monitor mode: Primary"), {}}));
+    const MethodReply error = MethodCodec::decodeReply(MethodCodec::encodeReply(ErrorReply{
+        QStringLiteral("INVALID_MODE"), QStringLiteral("Invalid monitor mode: Primary"), {}}));
     ASSERT_TRUE(std::holds_alternative<ErrorReply>(error));
     EXPECT_EQ(std::get<ErrorReply>(error).code, QStringLiteral("INVALID_MODE"));
     EXPECT_EQ(std::get<ErrorReply>(error).message, QStringLiteral("Invalid monitor mode: Primary"));
@@ -102,5 +108,6 @@ TEST(MethodCodec, RepliesRoundTrip) {
 
     EXPECT_TRUE(std::holds_alternative<NotImplementedReply>(
         MethodCodec::decodeReply(MethodCodec::encodeReply(NotImplementedReply{}))));
-    EXPECT_THROW(MethodCodec::decodeReply(StandardCodec::encode(QStringLiteral("not a reply"))), CodecError);
+    EXPECT_THROW(MethodCodec::decodeReply(StandardCodec::encode(QStringLiteral("not a reply"))),
+                 CodecError);
 }

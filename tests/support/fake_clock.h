@@ -18,7 +18,8 @@ private:
 };
 
 // A local date-time for tables of cases: localTime(2025, 3, 14, 9, 26).
-inline QDateTime localTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0) {
+inline QDateTime localTime(int year, int month, int day, int hour = 0, int minute = 0,
+                           int second = 0, int ms = 0) {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms), Qt::LocalTime);
 }
 

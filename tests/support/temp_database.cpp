@@ -31,7 +31,8 @@ void TempDatabase::exec(const QStringList& statements) const {
         for (const QString& sql : statements) {
             QSqlQuery query(db);
             if (!query.exec(sql))
-                throw std::runtime_error((sql + QStringLiteral(": ") + query.lastError().text()).toStdString());
+                throw std::runtime_error(
+                    (sql + QStringLiteral(": ") + query.lastError().text()).toStdString());
         }
         return 0;
     });
@@ -41,7 +42,8 @@ QVariant TempDatabase::scalar(const QString& sql) const {
     return withConnection(path(), [&](QSqlDatabase& db) {
         QSqlQuery query(db);
         if (!query.exec(sql) || !query.next())
-            throw std::runtime_error((sql + QStringLiteral(": ") + query.lastError().text()).toStdString());
+            throw std::runtime_error(
+                (sql + QStringLiteral(": ") + query.lastError().text()).toStdString());
         return query.value(0);
     });
 }

@@ -11,50 +11,77 @@ namespace {
 
 // The affirmations table as each released version created it.
 QString affirmationsTable(int version) {
-    QString columns = QStringLiteral("id TEXT PRIMARY KEY, content TEXT NOT NULL, category TEXT, "
-                                     "is_active INTEGER DEFAULT 1, is_custom INTEGER DEFAULT 0, "
-                                     "created_at TEXT DEFAULT CURRENT_TIMESTAMP, last_shown_at TEXT");
+    QString columns =
+        QStringLiteral("id TEXT PRIMARY KEY, content TEXT NOT NULL, category TEXT, "
+                       "is_active INTEGER DEFAULT 1, is_custom INTEGER DEFAULT 0, "
+                       "created_at TEXT DEFAULT CURRENT_TIMESTAMP, last_shown_at TEXT");
     if (version >= 2)
         columns += QStringLiteral(", sort_order INTEGER DEFAULT 0");
     if (version >= 4)
-        columns += QStringLiteral(", repetition_count INTEGER DEFAULT 0, ease_factor REAL DEFAULT 2.5, "
-                                  "interval_days INTEGER DEFAULT 1, next_review_at TEXT, "
-                                  "conditioning_level INTEGER DEFAULT 0, implementation_intention TEXT");
+        columns +=
+            QStringLiteral(", repetition_count INTEGER DEFAULT 0, ease_factor REAL DEFAULT 2.5, "
+                           "interval_days INTEGER DEFAULT 1, next_review_at TEXT, "
+                           "conditioning_level INTEGER DEFAULT 0, implementation_intention TEXT");
     return QStringLiteral("CREATE TABLE affirmations (%1)").arg(columns);
 }
 
 QString displayLogTable(int version) {
-    return QStringLiteral("CREATE TABLE display_log (id INTEGER PRIMARY KEY AUTOINCREMENT, affirmation_id TEXT, "
-                          "displayed_at TEXT DEFAULT CURRENT_TIMESTAMP, duration_ms INTEGER, position TEXT%1)")
+    return QStringLiteral(
+               "CREATE TABLE display_log (id INTEGER PRIMARY KEY AUTOINCREMENT, affirmation_id "
+               "TEXT, "
+               "displayed_at TEXT DEFAULT CURRENT_TIMESTAMP, duration_ms INTEGER, position TEXT%1)")
         .arg(version >= 4 ? QStringLiteral(", displayed_text TEXT") : QString());
 }
 
 // An old file with one built-in row the user had switched off and one row of their own.
 void writeOldFile(const TempDatabase& file, int version) {
-    file.exec({affirmationsTable(version),
-               QStringLiteral("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
-               displayLogTable(version),
-               QStringLiteral("INSERT INTO affirmations (id, content, category, is_active, is_custom, created_at) "
-                              "VALUES ('default_1', 'An old built-in sentence', 'confidence', 0, 0, '2024-01-01T08:00:00.000')"),
-               QStringLiteral("INSERT INTO affirmations (id, content, category, is_active, is_custom, created_at, last_shown_at) "
-                              "VALUES ('mine', 'I ship on Fridays', NULL, 1, 1, '2024-01-02T08:00:00.000', '2024-02-01T10:00:00.000')"),
-               QStringLiteral("INSERT INTO display_log (affirmation_id, displayed_at, duration_ms, position) "
-                              "VALUES ('mine', '2024-02-01T10:00:00.000', 500, 'Center')"),
-               QStringLiteral("PRAGMA user_version = %1").arg(version)});
+    file.exec(
+        {affirmationsTable(version),
+         QStringLiteral("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
+         displayLogTable(version),
+         QStringLiteral(
+             "INSERT INTO affirmations (id, content, category, is_active, is_custom, created_at) "
+             "VALUES ('default_1', 'An old built-in sentence', 'confidence', 0, 0, "
+             "'2024-01-01T08:00:00.000')"),
+         QStringLiteral("INSERT INTO affirmations (id, content, category, is_active, is_custom, "
+                        "created_at, last_shown_at) "
+                        "VALUES ('mine', 'I ship on Fridays', NULL, 1, 1, "
+                        "'2024-01-02T08:00:00.000', '2024-02-01T10:00:00.000')"),
+         QStringLiteral(
+             "INSERT INTO display_log (affirmation_id, displayed_at, duration_ms, position) "
+             "VALUES ('mine', '2024-02-01T10:00:00.000', 500, 'Center')"),
+         QStringLiteral("PRAGMA user_version = %1").arg(version)});
 }
 
 QStringList columnsOf(const TempDatabase& file, const QString& table) {
     QStringList names;
-    const int count = file.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('%1')").arg(table)).toInt();
+    const int count =
+        file.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('%1')").arg(table))
+            .toInt();
     for (int i = 0; i < count; ++i)
-        names << file.scalar(QStringLiteral("SELECT name FROM pragma_table_info('%1') LIMIT 1 OFFSET %2").arg(table).arg(i)).toString();
+        names << file.scalar(QStringLiteral(
+                                 "SELECT name FROM pragma_table_info('%1') LIMIT 1 OFFSET %2")
+                                 .arg(table)
+                                 .arg(i))
+                     .toString();
     return names;
 }
 
-const QStringList kAffirmationColumns = {
-    "id", "content", "category", "is_active", "is_custom", "created_at", "last_shown_at", "sort_order",
-    "repetition_count", "ease_factor", "interval_days", "next_review_at", "conditioning_level",
-    "implementation_intention", "image_path"};
+const QStringList kAffirmationColumns = {"id",
+                                         "content",
+                                         "category",
+                                         "is_active",
+                                         "is_custom",
+                                         "created_at",
+                                         "last_shown_at",
+                                         "sort_order",
+                                         "repetition_count",
+                                         "ease_factor",
+                                         "interval_days",
+                                         "next_review_at",
+                                         "conditioning_level",
+                                         "implementation_intention",
+                                         "image_path"};
 
 struct StorageFixture : ::testing::Test {
     TempDatabase file;
@@ -69,7 +96,8 @@ TEST_F(StorageFixture, NewFileHasTheSchemaAndTheStarterSet) {
     EXPECT_EQ(file.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 5);
     EXPECT_EQ(columnsOf(file, QStringLiteral("affirmations")), kAffirmationColumns);
     EXPECT_EQ(columnsOf(file, QStringLiteral("display_log")),
-              (QStringList{"id", "affirmation_id", "displayed_at", "duration_ms", "position", "displayed_text"}));
+              (QStringList{"id", "affirmation_id", "displayed_at", "duration_ms", "position",
+                           "displayed_text"}));
 
     const QList<Affirmation> rows = storage.getAffirmations();
     ASSERT_EQ(rows.size(), 1014);
@@ -98,16 +126,20 @@ TEST_F(StorageFixture, OldFilesUpgradeAndKeepTheUsersRows) {
         upgraded.initialize(old.path());
 
         EXPECT_EQ(old.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 5);
-        EXPECT_EQ(columnsOf(old, QStringLiteral("affirmations")).size(), kAffirmationColumns.size());
-        EXPECT_TRUE(columnsOf(old, QStringLiteral("display_log")).contains(QStringLiteral("displayed_text")));
+        EXPECT_EQ(columnsOf(old, QStringLiteral("affirmations")).size(),
+                  kAffirmationColumns.size());
+        EXPECT_TRUE(columnsOf(old, QStringLiteral("display_log"))
+                        .contains(QStringLiteral("displayed_text")));
 
         const QList<Affirmation> rows = upgraded.getAffirmations();
-        const auto mine = std::find_if(rows.begin(), rows.end(), [](const Affirmation& a) { return a.id() == "mine"; });
+        const auto mine = std::find_if(rows.begin(), rows.end(),
+                                       [](const Affirmation& a) { return a.id() == "mine"; });
         ASSERT_NE(mine, rows.end());
         EXPECT_EQ(mine->content(), QStringLiteral("I ship on Fridays"));
         EXPECT_EQ(mine->lastShownAt(), localTime(2024, 2, 1, 10));
 
-        const auto first = std::find_if(rows.begin(), rows.end(), [](const Affirmation& a) { return a.id() == "default_1"; });
+        const auto first = std::find_if(rows.begin(), rows.end(),
+                                        [](const Affirmation& a) { return a.id() == "default_1"; });
         ASSERT_NE(first, rows.end());
         if (version < 3) {
             // Built-in rows are written fresh: all active, current text.
@@ -130,7 +162,8 @@ TEST_F(StorageFixture, CurrentVersionFileMissingAColumnIsRepaired) {
     writeOldFile(file, 4);
     file.exec({QStringLiteral("PRAGMA user_version = 5")});
     storage.initialize(file.path());
-    EXPECT_TRUE(columnsOf(file, QStringLiteral("affirmations")).contains(QStringLiteral("image_path")));
+    EXPECT_TRUE(
+        columnsOf(file, QStringLiteral("affirmations")).contains(QStringLiteral("image_path")));
     EXPECT_EQ(storage.getAffirmations().size(), 2);
 }
 
@@ -141,17 +174,20 @@ TEST_F(StorageFixture, FailedUpgradeLeavesTheFileAsItWas) {
     EXPECT_THROW(storage.initialize(file.path()), StorageError);
     EXPECT_EQ(file.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 2);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM affirmations")).toInt(), 2);
-    EXPECT_EQ(file.scalar(QStringLiteral("SELECT content FROM affirmations WHERE id = 'default_1'")).toString(),
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT content FROM affirmations WHERE id = 'default_1'"))
+                  .toString(),
               QStringLiteral("An old built-in sentence"));
 }
 
 TEST_F(StorageFixture, StarterSetLeavesAnExistingRowAlone) {
     writeOldFile(file, 2);
-    file.exec({QStringLiteral("UPDATE affirmations SET id = 'default_5', is_custom = 1 WHERE id = 'default_1'")});
+    file.exec({QStringLiteral(
+        "UPDATE affirmations SET id = 'default_5', is_custom = 1 WHERE id = 'default_1'")});
     storage.initialize(file.path());
     const QList<Affirmation> rows = storage.getAffirmations();
     EXPECT_EQ(rows.size(), 1014 + 1);
-    const auto fifth = std::find_if(rows.begin(), rows.end(), [](const Affirmation& a) { return a.id() == "default_5"; });
+    const auto fifth = std::find_if(rows.begin(), rows.end(),
+                                    [](const Affirmation& a) { return a.id() == "default_5"; });
     EXPECT_EQ(fifth->content(), QStringLiteral("An old built-in sentence"));
 }
 
@@ -180,7 +216,11 @@ TEST_F(StorageFixture, AffirmationRows) {
     file.exec({QStringLiteral("DELETE FROM affirmations")});
 
     const auto make = [&](const QString& id, int sortOrder, const QDateTime& created) {
-        return Affirmation({.id = id, .content = "Text " + id, .isCustom = true, .createdAt = created, .sortOrder = sortOrder});
+        return Affirmation({.id = id,
+                            .content = "Text " + id,
+                            .isCustom = true,
+                            .createdAt = created,
+                            .sortOrder = sortOrder});
     };
     storage.insertAffirmation(make("b", 0, localTime(2025, 1, 2)));
     storage.insertAffirmation(make("a", 0, localTime(2025, 1, 1)));
@@ -191,12 +231,14 @@ TEST_F(StorageFixture, AffirmationRows) {
             result << a.id();
         return result;
     };
-    EXPECT_EQ(ids(), (QStringList{"a", "b", "c"})) << "equal sort order falls back to the older first";
+    EXPECT_EQ(ids(), (QStringList{"a", "b", "c"}))
+        << "equal sort order falls back to the older first";
 
     storage.updateSortOrders({make("c", 0, {}), make("a", 1, {}), make("b", 2, {})});
     EXPECT_EQ(ids(), (QStringList{"c", "a", "b"}));
 
-    const Affirmation edited = storage.getAffirmations().first().copyWith({.content = QStringLiteral("Changed")});
+    const Affirmation edited =
+        storage.getAffirmations().first().copyWith({.content = QStringLiteral("Changed")});
     storage.updateAffirmation(edited);
     EXPECT_EQ(storage.getAffirmations().first(), edited);
     storage.updateAffirmation(make("ghost", 0, localTime(2025, 1, 1)));
@@ -204,7 +246,8 @@ TEST_F(StorageFixture, AffirmationRows) {
 
     clock.set(localTime(2025, 6, 1, 12, 0, 0, 250));
     storage.updateLastShown(QStringLiteral("a"));
-    EXPECT_EQ(file.scalar(QStringLiteral("SELECT last_shown_at FROM affirmations WHERE id = 'a'")).toString(),
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT last_shown_at FROM affirmations WHERE id = 'a'"))
+                  .toString(),
               QStringLiteral("2025-06-01T12:00:00.250"));
 
     storage.deleteAffirmation(QStringLiteral("a"));
@@ -213,6 +256,7 @@ TEST_F(StorageFixture, AffirmationRows) {
 
 TEST_F(StorageFixture, DamagedRowFailsTheWholeLoad) {
     storage.initialize(file.path());
-    file.exec({QStringLiteral("UPDATE affirmations SET last_shown_at = 'yesterday' WHERE id = 'default_3'")});
+    file.exec({QStringLiteral(
+        "UPDATE affirmations SET last_shown_at = 'yesterday' WHERE id = 'default_3'")});
     EXPECT_THROW(storage.getAffirmations(), RecordReadError);
 }

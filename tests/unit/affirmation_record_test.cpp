@@ -1,0 +1,172 @@
+#include "models/affirmation.h"
+#include "models/iso_date_time.h"
+#include "support/fake_clock.h"
+
+#include <gtest/gtest.h>
+
+using namespace brevola;
+using brevola::test::localTime;
+
+namespace {
+
+QVariantMap rowOf(const Affirmation& affirmation) {
+    QVariantMap row;
+    for (const auto& [name, value] : affirmation.toMap())
+        row.insert(name, value);
+    return row;
+}
+
+const Affirmation kFull({.id = "7c9e6679-7425-40de-944b-e07fc1f90ae7",
+                         .content = "I lead — calmly",
+                         .category = "leadership",
+                         .isActive = false,
+                         .isCustom = true,
+                         .createdAt = localTime(2025, 3, 14, 9, 26, 53, 589),
+                         .lastShownAt = localTime(2025, 3, 15, 23, 59, 59, 999),
+                         .sortOrder = 4,
+                         .repetitionCount = 2,
+                         .easeFactor = 2.36,
+                         .intervalDays = 3,
+                         .nextReviewAt = localTime(2025, 3, 18),
+                         .conditioningLevel = 2,
+                         .implementationIntention = "If I hesitate, then I speak first",
+                         .imagePath = "/home/me/.local/share/brevola/brevola_images/a.png"});
+
+} // namespace
+
+TEST(AffirmationRecord, MapRoundTripKeepsEveryField) {
+    const ColumnValues columns = kFull.toMap();
+    QStringList names;
+    for (const auto& [name, value] : columns)
+        names << name;
+    EXPECT_EQ(names, (QStringList{"id", "content", "category", "is_active", "is_custom",
+                                  "created_at", "last_shown_at", "sort_order", "repetition_count",
+                                  "ease_factor", "interval_days", "next_review_at",
+                                  "conditioning_level", "implementation_intention", "image_path"}));
+    const QVariantMap row = rowOf(kFull);
+    EXPECT_EQ(row["is_active"], QVariant(0));
+    EXPECT_EQ(row["created_at"], QVariant(QStringLiteral("2025-03-14T09:26:53.589")));
+    EXPECT_EQ(Affirmation::fromMap(row), kFull);
+
+    const Affirmation bare({.id = "x", .content = "I rest", .createdAt = localTime(2025, 1, 1)});
+    const QVariantMap bareRow = rowOf(bare);
+    EXPECT_TRUE(bareRow["category"].isNull());
+    EXPECT_TRUE(bareRow["last_shown_at"].isNull());
+    EXPECT_EQ(Affirmation::fromMap(bareRow), bare);
+}
+
+TEST(AffirmationRecord, ReadingRules) {
+    const QVariantMap base = rowOf(kFull);
+    const struct {
+        const char* name;
+        QString column;
+        QVariant value;
+        std::function<void(const Affirmation&)> check;
+    } cases[] = {
+        {"NULL is_active is inactive", "is_active", QVariant(),
+         [](const Affirmation& a) { EXPECT_FALSE(a.isActive()); }},
+        {"is_active 2 is inactive", "is_active", qint64(2),
+         [](const Affirmation& a) { EXPECT_FALSE(a.isActive()); }},
+        {"is_active 1 is active", "is_active", qint64(1),
+         [](const Affirmation& a) { EXPECT_TRUE(a.isActive()); }},
+        {"text '1' is not the integer 1", "is_custom", QStringLiteral("1"),
+         [](const Affirmation& a) { EXPECT_FALSE(a.isCustom()); }},
+        {"integer ease factor", "ease_factor", qint64(3),
+         [](const Affirmation& a) { EXPECT_EQ(a.easeFactor(), 3.0); }},
+        {"NULL ease factor", "ease_factor", QVariant(),
+         [](const Affirmation& a) { EXPECT_EQ(a.easeFactor(), 2.5); }},
+        {"NULL interval", "interval_days", QVariant(),
+         [](const Affirmation& a) { EXPECT_EQ(a.intervalDays(), 1); }},
+        {"NULL sort order", "sort_order", QVariant(),
+         [](const Affirmation& a) { EXPECT_EQ(a.sortOrder(), 0); }},
+        {"damaged review date is lost", "next_review_at", QStringLiteral("soon"),
+         [](const Affirmation& a) { EXPECT_EQ(a.nextReviewAt(), std::nullopt); }},
+        {"microseconds are read", "last_shown_at", QStringLiteral("2025-03-14T09:26:53.589793"),
+         [](const Affirmation& a) {
+             EXPECT_EQ(a.lastShownAt(), localTime(2025, 3, 14, 9, 26, 53, 589));
+         }},
+        {"database default form", "created_at", QStringLiteral("2025-03-14 09:26:53"),
+         [](const Affirmation& a) { EXPECT_EQ(a.createdAt(), localTime(2025, 3, 14, 9, 26, 53)); }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        QVariantMap changed = base;
+        changed[row.column] = row.value;
+        row.check(Affirmation::fromMap(changed));
+    }
+
+    const struct {
+        const char* column;
+        QVariant value;
+    } failures[] = {
+        {"id", QVariant()},
+        {"content", QVariant()},
+        {"content", qint64(5)},
+        {"created_at", QVariant()},
+        {"created_at", QStringLiteral("not a date")},
+        {"last_shown_at", QStringLiteral("soon")},
+        {"sort_order", QStringLiteral("3")},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.column);
+        QVariantMap changed = base;
+        changed[failure.column] = failure.value;
+        EXPECT_THROW(Affirmation::fromMap(changed), RecordReadError);
+    }
+}
+
+TEST(AffirmationRecord, CopyWithTellsAbsentFromNone) {
+    const Affirmation cleared =
+        kFull.copyWith({.nextReviewAt = Replace<QDateTime>::none(),
+                        .implementationIntention = Replace<QString>::none()});
+    EXPECT_EQ(cleared.nextReviewAt(), std::nullopt);
+    EXPECT_EQ(cleared.implementationIntention(), std::nullopt);
+    EXPECT_EQ(cleared.imagePath(), kFull.imagePath()) << "an absent replacement keeps the value";
+
+    const Affirmation kept = kFull.copyWith({.lastShownAt = std::nullopt});
+    EXPECT_EQ(kept.lastShownAt(), kFull.lastShownAt())
+        << "lastShownAt can move but never be cleared";
+
+    const Affirmation moved = kFull.copyWith(
+        {.content = QStringLiteral("New"), .sortOrder = 0, .imagePath = QStringLiteral("/b.png")});
+    EXPECT_EQ(moved.content(), QStringLiteral("New"));
+    EXPECT_EQ(moved.sortOrder(), 0);
+    EXPECT_EQ(moved.imagePath(), QStringLiteral("/b.png"));
+    EXPECT_EQ(moved.id(), kFull.id());
+    EXPECT_EQ(moved.createdAt(), kFull.createdAt());
+}
+
+TEST(IsoDateTime, WritesTheOneStoredForm) {
+    EXPECT_EQ(toLocalIso(localTime(2025, 3, 4, 5, 6, 7, 8)),
+              QStringLiteral("2025-03-04T05:06:07.008"));
+    EXPECT_EQ(toLocalIso(localTime(2025, 12, 31, 23, 59, 59, 999)),
+              QStringLiteral("2025-12-31T23:59:59.999"));
+    // A moment given in UTC is written in local time.
+    const QDateTime local = localTime(2025, 7, 1, 12);
+    EXPECT_EQ(toLocalIso(local.toUTC()), toLocalIso(local));
+}
+
+TEST(IsoDateTime, ParsesWhatWritersProduce) {
+    const struct {
+        const char* text;
+        std::optional<QDateTime> expected;
+    } cases[] = {
+        {"2025-03-14T09:26:53.589", localTime(2025, 3, 14, 9, 26, 53, 589)},
+        {"2025-03-14T09:26:53.589793", localTime(2025, 3, 14, 9, 26, 53, 589)},
+        {"2025-03-14T09:26:53.5", localTime(2025, 3, 14, 9, 26, 53, 500)},
+        {"2025-03-14T09:26", localTime(2025, 3, 14, 9, 26)},
+        {"2025-03-14", localTime(2025, 3, 14)},
+        {"2025-03-14T09:26:53Z",
+         QDateTime(QDate(2025, 3, 14), QTime(9, 26, 53), Qt::UTC).toLocalTime()},
+        {"2025-03-14T09:26:53+02:00",
+         QDateTime(QDate(2025, 3, 14), QTime(7, 26, 53), Qt::UTC).toLocalTime()},
+        {"2025-02-30T10:00:00.000", std::nullopt},
+        {"2025-03-14T25:00:00", std::nullopt},
+        {"14/03/2025", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(parseIsoDateTime(QString::fromLatin1(row.text)), row.expected);
+    }
+}
