@@ -1,0 +1,96 @@
+#pragma once
+
+#include "models/app_settings.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QStringList>
+
+#include <chrono>
+#include <optional>
+
+namespace brevola {
+
+class Clock;
+class OverlayChannel;
+class StorageService;
+
+// The one owner of the settings. Every change is made in memory first (readers see it at
+// once), then written to the settings table, then sent to the host where the host must
+// know, and then announced through changed(). A failed write throws: the value in memory
+// has changed, but nothing is announced.
+class SettingsService : public QObject {
+    Q_OBJECT
+public:
+    SettingsService(StorageService& storage, OverlayChannel& overlay, const Clock& clock,
+                    QObject* parent = nullptr);
+
+    // Reads the settings table (making the device token on first run) and tells the host
+    // which displays to use.
+    QCoro::Task<void> loadSettings();
+
+    const AppSettings& settings() const { return settings_; }
+    // The interface language; none follows the system.
+    const std::optional<QString>& locale() const { return locale_; }
+    const QString& personalContext() const { return personalContext_; }
+    // Goal identifiers in the order the user chose them.
+    const QStringList& selectedGoals() const { return selectedGoals_; }
+    QString getDeviceToken();
+
+    // The text in the chosen perspective, with the user's name where it fits.
+    QString applyPerspective(const QString& text) const;
+
+    void setFlashDuration(int milliseconds);
+    void setFlashPosition(FlashPosition position);
+    void setIntensity(Intensity intensity);
+    // Kept within 18 to 64 points.
+    void setFlashFontSize(double points);
+    void setActiveHours(TimeOfDay start, TimeOfDay end);
+    void setActiveDays(const QList<int>& days);
+    void setPerspective(Perspective perspective);
+    void setUserName(const QString& name);
+    void setAutoPauseRecording(bool enabled);
+    // Also registers or removes the login item; the host's answer is not needed.
+    QCoro::Task<void> setStartAtLogin(bool enabled);
+    void setThemeMode(ThemeMode mode);
+    // Without an index the stored display index stays; the host gets an index only for
+    // the specific mode.
+    QCoro::Task<void> setMonitorMode(MonitorMode mode,
+                                     std::optional<int> monitorIndex = std::nullopt);
+    void setTTSEnabled(bool enabled);
+    void setTTSVoice(TTSVoice voice);
+    // Kept within 0.0 to 1.0.
+    void setTTSVolume(double volume);
+    void setSmartScheduleEnabled(bool enabled);
+    void setColourRotationEnabled(bool enabled);
+    void setFontRotationEnabled(bool enabled);
+    void setAudioChimeEnabled(bool enabled);
+    void setTextBackgroundEnabled(bool enabled);
+    void setDeviceToken(const QString& token);
+    void completeOnboarding();
+    void setSelectedGoals(const QStringList& goals);
+    void setPersonalContext(const QString& context);
+    // None returns to the system's language.
+    void setLocale(const std::optional<QString>& language);
+
+    // Pauses for the duration, or until resumed when none is given.
+    void pause(std::optional<std::chrono::milliseconds> duration = std::nullopt);
+    void resume();
+
+signals:
+    void changed();
+
+private:
+    void apply(const AppSettingsChanges& changes);
+    void write(const QString& key, const QString& value);
+
+    StorageService& storage_;
+    OverlayChannel& overlay_;
+    const Clock& clock_;
+    AppSettings settings_;
+    std::optional<QString> locale_;
+    QString personalContext_;
+    QStringList selectedGoals_;
+};
+
+} // namespace brevola
