@@ -1,0 +1,193 @@
+#include "services/affirmation_service.h"
+
+#include "services/affirmation_json.h"
+#include "services/clock.h"
+#include "services/random_source.h"
+#include "services/spaced_repetition.h"
+#include "services/storage_service.h"
+
+#include <QFile>
+#include <QUuid>
+
+#include <stdexcept>
+
+namespace brevola {
+
+AffirmationService::AffirmationService(StorageService& storage, const Clock& clock,
+                                       RandomSource& random, QObject* parent)
+    : QObject(parent), storage_(storage), clock_(clock), random_(random) {}
+
+void AffirmationService::loadAffirmations() {
+    list_.reset(storage_.getAffirmations());
+    emit changed();
+}
+
+template <typename Keep> QList<Affirmation> AffirmationService::filtered(Keep keep) const {
+    QList<Affirmation> kept;
+    for (const Affirmation& record : list_.records()) {
+        if (keep(record))
+            kept.append(record);
+    }
+    return kept;
+}
+
+QList<Affirmation> AffirmationService::activeAffirmations() const {
+    return filtered([](const Affirmation& a) { return a.isActive(); });
+}
+
+QList<Affirmation> AffirmationService::customAffirmations() const {
+    return filtered([](const Affirmation& a) { return a.isCustom(); });
+}
+
+QList<Affirmation> AffirmationService::getByCategory(const QString& category) const {
+    return filtered([&category](const Affirmation& a) { return a.category() == category; });
+}
+
+std::optional<Affirmation> AffirmationService::getRandomAffirmation() {
+    const QDateTime now = clock_.now();
+    std::optional<DayPart> preferred;
+    if (smartScheduleEnabled_)
+        preferred = dayPartOfHour(now.time().hour());
+    const std::optional<qsizetype> chosen =
+        chooseWeighted(list_.selectionKeys(), now.toMSecsSinceEpoch(), preferred, random_);
+    if (!chosen)
+        return std::nullopt;
+    return list_.at(*chosen);
+}
+
+void AffirmationService::markAsShown(const QString& id) {
+    storage_.updateLastShown(id);
+    if (const auto index = list_.indexOf(id))
+        list_.replaceAt(*index, list_.at(*index).copyWith({.lastShownAt = clock_.now()}));
+}
+
+void AffirmationService::updateSpacedRepetition(const QString& id) {
+    const auto index = list_.indexOf(id);
+    if (!index)
+        return;
+    const Affirmation reviewed = SpacedRepetition::afterRepetition(list_.at(*index), clock_.now());
+    list_.replaceAt(*index, reviewed);
+    storage_.updateAffirmation(reviewed);
+}
+
+Affirmation AffirmationService::newRecord(const QString& content,
+                                          const NewAffirmationOptions& options) const {
+    AffirmationFields fields;
+    fields.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    fields.content = content;
+    fields.category = options.category;
+    fields.isCustom = options.isCustom;
+    fields.createdAt = clock_.now();
+    fields.implementationIntention = options.implementationIntention;
+    fields.imagePath = options.imagePath;
+    return Affirmation(std::move(fields));
+}
+
+void AffirmationService::insert(const Affirmation& record) {
+    storage_.insertAffirmation(record);
+    list_.append(record);
+}
+
+bool AffirmationService::addAffirmation(const QString& content,
+                                        const NewAffirmationOptions& options) {
+    if (!AffirmationList::foldedText(content).isEmpty() && list_.containsFolded(content))
+        return false;
+    insert(newRecord(content, options));
+    emit changed();
+    return true;
+}
+
+void AffirmationService::addAffirmations(const QStringList& contents,
+                                         const std::optional<QString>& category, bool isCustom) {
+    for (const QString& content : contents)
+        addAffirmation(content, {.category = category, .isCustom = isCustom});
+}
+
+void AffirmationService::updateAffirmation(const Affirmation& affirmation) {
+    storage_.updateAffirmation(affirmation);
+    if (const auto index = list_.indexOf(affirmation.id())) {
+        list_.replaceAt(*index, affirmation);
+        emit changed();
+    }
+}
+
+void AffirmationService::toggleAffirmation(const QString& id) {
+    if (const auto index = list_.indexOf(id)) {
+        const Affirmation& record = list_.at(*index);
+        updateAffirmation(record.copyWith({.isActive = !record.isActive()}));
+    }
+}
+
+void AffirmationService::deleteAffirmation(const QString& id) {
+    if (const auto index = list_.indexOf(id)) {
+        const std::optional<QString>& imagePath = list_.at(*index).imagePath();
+        // A missing or undeletable image must not stop the affirmation from going.
+        if (imagePath && !imagePath->isEmpty() && QFile::exists(*imagePath))
+            QFile::remove(*imagePath);
+    }
+    storage_.deleteAffirmation(id);
+    list_.removeIds({id});
+    emit changed();
+}
+
+void AffirmationService::deleteAffirmations(const QSet<QString>& ids) {
+    for (const QString& id : ids)
+        storage_.deleteAffirmation(id);
+    list_.removeIds(ids);
+    emit changed();
+}
+
+void AffirmationService::setAffirmationsActive(const QSet<QString>& ids, bool active) {
+    for (qsizetype i = 0; i < list_.size(); ++i) {
+        const Affirmation& record = list_.at(i);
+        if (!ids.contains(record.id()) || record.isActive() == active)
+            continue;
+        const Affirmation changedRecord = record.copyWith({.isActive = active});
+        list_.replaceAt(i, changedRecord);
+        storage_.updateAffirmation(changedRecord);
+    }
+    emit changed();
+}
+
+void AffirmationService::reorder(qsizetype oldIndex, qsizetype newIndex) {
+    if (oldIndex < 0 || oldIndex >= list_.size() || newIndex < 0 || newIndex > list_.size())
+        throw std::out_of_range("reorder: position outside the list");
+    list_.move(oldIndex, oldIndex < newIndex ? newIndex - 1 : newIndex);
+    for (qsizetype i = 0; i < list_.size(); ++i) {
+        if (list_.at(i).sortOrder() != i)
+            list_.replaceAt(i, list_.at(i).copyWith({.sortOrder = static_cast<int>(i)}));
+    }
+    storage_.updateSortOrders(list_.records());
+    emit changed();
+}
+
+QList<Affirmation> AffirmationService::search(const QString& query) const {
+    const QString wanted = query.toLower();
+    return filtered([&wanted](const Affirmation& a) {
+        return a.content().toLower().contains(wanted) ||
+               (a.category() && a.category()->toLower().contains(wanted));
+    });
+}
+
+QString AffirmationService::exportToJson() const {
+    return AffirmationJson::exportList(list_.records(), clock_.now());
+}
+
+int AffirmationService::importFromJson(const QString& text) {
+    const nlohmann::ordered_json elements = AffirmationJson::affirmationsOf(text);
+    int added = 0;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const AffirmationJson::Entry entry = AffirmationJson::entryOf(elements[i], i);
+        if (list_.containsExact(entry.content))
+            continue;
+        AffirmationFields fields = newRecord(entry.content, {.category = entry.category}).fields();
+        fields.isActive = entry.isActive;
+        insert(Affirmation(std::move(fields)));
+        ++added;
+    }
+    if (added > 0)
+        emit changed();
+    return added;
+}
+
+} // namespace brevola
