@@ -15,6 +15,9 @@ void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
     // The offscreen platform says this for every top-level window it shows.
     if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
+    // The offscreen platform has no tray; Qt says so when a tray icon is created.
+    if (message.contains(QLatin1String("systemTrayWindowChanged")))
+        return;
     if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
         ADD_FAILURE() << "Qt warning: " << message.toStdString();
 }
