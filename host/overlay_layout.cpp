@@ -61,7 +61,8 @@ QPointF OverlayLayout::windowOrigin(const QRectF& display, QSizeF content, doubl
 }
 
 double OverlayLayout::fadeInSeconds(qint64 durationMs) {
-    return std::min(double(durationMs) / 1000.0 / 3.0, 0.3);
+    // One division, so 150 ms gives exactly 0.05 s and fades.
+    return std::min(double(durationMs) / 3000.0, 0.3);
 }
 
 } // namespace brevola::host

@@ -12,7 +12,7 @@ namespace brevola::host {
 // and where the window goes on its display. Rectangles are in Qt's window coordinates
 // (origin top left, y downwards).
 struct OverlayLayout {
-    QSizeF content;
+    QSizeF content{0, 0};
     QRectF label;      // empty when there is no text
     QRectF image;      // empty when there is no image
     QRectF background; // the whole content: the plate sits behind text and image together

@@ -47,8 +47,8 @@ const OverlayPlugin::Method OverlayPlugin::kMethods[] = {
     {u"setMonitorMode", &OverlayPlugin::setMonitorMode},
 };
 
-void OverlayPlugin::registerWithRegistrar(channel::PluginRegistrar& registrar,
-                                          HostPlatform platform) {
+OverlayPlugin& OverlayPlugin::registerWithRegistrar(channel::PluginRegistrar& registrar,
+                                                    HostPlatform platform) {
     auto channel = std::make_shared<channel::MethodChannel>(registrar.messenger(), kChannelName);
     sharedChannel() = channel;
     auto plugin = std::make_shared<OverlayPlugin>(std::move(platform));
@@ -58,6 +58,7 @@ void OverlayPlugin::registerWithRegistrar(channel::PluginRegistrar& registrar,
             sendScreenSleepStatus(target, asleep);
     };
     registrar.addMethodCallDelegate(plugin, *channel);
+    return *plugin;
 }
 
 OverlayPlugin::OverlayPlugin(HostPlatform platform)

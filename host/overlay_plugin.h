@@ -18,8 +18,10 @@ public:
     static inline const QString kChannelName = QStringLiteral("com.brevola.app/overlay");
 
     // Opens the channel on the registrar's messenger, keeps it as the process's shared
-    // channel (for the sleep and wake events) and serves it with a new plugin.
-    static void registerWithRegistrar(channel::PluginRegistrar& registrar, HostPlatform platform);
+    // channel (for the sleep and wake events) and serves it with a new plugin, which the
+    // registrar keeps.
+    static OverlayPlugin& registerWithRegistrar(channel::PluginRegistrar& registrar,
+                                                HostPlatform platform);
 
     explicit OverlayPlugin(HostPlatform platform);
     ~OverlayPlugin() override;

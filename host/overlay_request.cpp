@@ -4,6 +4,7 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,11 +18,12 @@ bool holdsOnlyNumbers(const QVariantMap& map) {
     return true;
 }
 
-// A fraction that is absent or not finite places the flash in the middle, so a NaN
-// never reaches the window geometry.
+// A fraction that is absent or not finite places the flash in the middle; others are
+// held to the display, so no value can push the window off screen or overflow its
+// coordinates.
 double fraction(const QVariantMap& position, const QString& key) {
     const double value = position.value(key, 0.5).toDouble();
-    return std::isfinite(value) ? value : 0.5;
+    return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.5;
 }
 
 std::optional<QString> optionalText(const QVariantMap& map, const QString& key) {

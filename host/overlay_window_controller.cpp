@@ -1,8 +1,6 @@
 #include "overlay_window_controller.h"
 
-#include "chime.h"
 #include "color_from_hex.h"
-#include "display_sleep_watcher.h"
 #include "overlay_image_loader.h"
 #include "overlay_layout.h"
 #include "overlay_text_label.h"

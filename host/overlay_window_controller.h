@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chime.h"
+#include "display_sleep_watcher.h"
 #include "monitor_mode.h"
 #include "overlay_request.h"
 
@@ -14,8 +16,6 @@ class QScreen;
 
 namespace brevola::host {
 
-class Chime;
-class DisplaySleepWatcher;
 class OverlayWindow;
 
 // Puts one flash at a time on screen, one window per target display; fades it in,
