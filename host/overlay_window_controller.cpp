@@ -5,6 +5,7 @@
 #include "overlay_layout.h"
 #include "overlay_text_label.h"
 #include "overlay_window.h"
+#include "window_system.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -81,16 +82,13 @@ void OverlayWindowController::show(const OverlayRequest& request) {
         window->show();
         // A window that bypasses the window manager gets no stay-on-top from it.
         window->raise();
-        if (fades) {
-            auto* animation = new QPropertyAnimation(window, "windowOpacity", window);
-            animation->setDuration(qRound(fadeIn * 1000));
-            animation->setStartValue(0.0);
-            animation->setEndValue(1.0);
-            animation->start(QAbstractAnimation::DeleteWhenStopped);
-        }
+        if (fades)
+            fade(window, 1.0, fadeIn);
         overlayWindows_.append(window);
     }
     hideTimer_.start(int(request.durationMs));
+    // Map the windows now rather than when the event loop next gets round to it.
+    flushWindowSystem();
 }
 
 void OverlayWindowController::hide() {
@@ -100,15 +98,28 @@ void OverlayWindowController::hide() {
         // A fade-out replaces a fade-in that is still running.
         for (auto* running : window->findChildren<QPropertyAnimation*>())
             running->stop();
-        auto* fadeOut = new QPropertyAnimation(window, "windowOpacity", window);
-        fadeOut->setDuration(qRound(OverlayLayout::kFadeOutSeconds * 1000));
-        fadeOut->setEndValue(0.0);
-        connect(fadeOut, &QPropertyAnimation::finished, this, [this, window] {
-            fadingWindows_.removeOne(window);
-            dismiss(window);
-        });
-        fadeOut->start(QAbstractAnimation::DeleteWhenStopped);
+        connect(fade(window, 0.0, OverlayLayout::kFadeOutSeconds), &QPropertyAnimation::finished,
+                this, [this, window] {
+                    fadingWindows_.removeOne(window);
+                    dismiss(window);
+                });
     }
+}
+
+QPropertyAnimation* OverlayWindowController::fade(OverlayWindow* window, double to,
+                                                  double seconds) {
+    auto* animation = new QPropertyAnimation(window, "windowOpacity", window);
+    const int durationMs = qRound(seconds * 1000);
+    animation->setDuration(durationMs);
+    // Start one frame in: a fade from where the window is would show its first step only
+    // a frame (about 17 ms) late, keeping the flash at full strength that much too long.
+    const double from = window->windowOpacity();
+    animation->setStartValue(from + (to - from) * std::min(1.0, kAnimationFrameMs / durationMs));
+    animation->setEndValue(to);
+    // Every step has to reach the screen when it is made, not at the next repaint.
+    connect(animation, &QPropertyAnimation::valueChanged, this, &flushWindowSystem);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    return animation;
 }
 
 void OverlayWindowController::dismiss(OverlayWindow* window) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class QPropertyAnimation;
 class QScreen;
 
 namespace brevola::host {
@@ -51,8 +52,13 @@ public:
 
     static OverlayWindow* makeOverlayWindow(QScreen* screen);
 
+    // The step of Qt's animation timer.
+    static constexpr double kAnimationFrameMs = 16.0;
+
 private:
     void dismiss(OverlayWindow* window);
+    // Animates the window's opacity to `to` from where it is now.
+    QPropertyAnimation* fade(OverlayWindow* window, double to, double seconds);
 
     QList<OverlayWindow*> overlayWindows_;
     // Windows fading out: no longer part of the flash, but still ours to delete.

@@ -130,13 +130,31 @@ TEST_F(ControllerTest, FadeInOnlyForFlashesOfAtLeast150Ms) {
             EXPECT_DOUBLE_EQ(window.windowOpacity(), 1.0);
             EXPECT_TRUE(fades.isEmpty());
         } else {
-            EXPECT_LT(window.windowOpacity(), 0.01);
+            // It starts at its first frame's step, far from full strength.
+            EXPECT_LE(window.windowOpacity(),
+                      host::OverlayWindowController::kAnimationFrameMs / row.fadeMs + 0.01);
             ASSERT_EQ(fades.size(), 1);
             EXPECT_EQ(fades.first()->duration(), row.fadeMs);
             EXPECT_TRUE(
                 QTest::qWaitFor([&] { return window.windowOpacity() > 0.99; }, row.fadeMs + 500));
         }
     }
+}
+
+TEST_F(ControllerTest, FadeStepsReachTheXServerAsTheyHappen) {
+    controller.show(flash(QStringLiteral("Gradual"), 900));
+    const uint32_t window = onlyWindow().winId();
+    QTest::qWait(150);
+    const double midFadeIn = test::x11::opacityOnServer(window);
+    EXPECT_GT(midFadeIn, 0.2);
+    EXPECT_LT(midFadeIn, 0.9);
+
+    QTest::qWait(250);
+    controller.hide();
+    QTest::qWait(120);
+    const double midFadeOut = test::x11::opacityOnServer(window);
+    EXPECT_GT(midFadeOut, 0.2);
+    EXPECT_LT(midFadeOut, 0.8);
 }
 
 TEST_F(ControllerTest, FlashLeavesAfterItsDurationWithAQuarterSecondFade) {

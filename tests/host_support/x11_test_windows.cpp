@@ -61,6 +61,26 @@ void deleteRootProperty(const QByteArray& property) {
     sync();
 }
 
+double opacityOnServer(uint32_t window) {
+    xcb_connection_t* own = xcb_connect(nullptr, nullptr);
+    const QByteArray name = "_NET_WM_WINDOW_OPACITY";
+    auto* atomReply =
+        xcb_intern_atom_reply(own, xcb_intern_atom(own, 0, name.size(), name.constData()), nullptr);
+    double opacity = 1.0;
+    if (atomReply) {
+        auto* reply = xcb_get_property_reply(
+            own, xcb_get_property(own, 0, window, atomReply->atom, XCB_ATOM_CARDINAL, 0, 1),
+            nullptr);
+        if (reply && xcb_get_property_value_length(reply) == 4)
+            opacity =
+                *static_cast<const uint32_t*>(xcb_get_property_value(reply)) / double(0xFFFFFFFFu);
+        std::free(reply);
+    }
+    std::free(atomReply);
+    xcb_disconnect(own);
+    return opacity;
+}
+
 } // namespace x11
 
 RawXWindow::RawXWindow(const QRect& geometry, const QByteArray& instance,

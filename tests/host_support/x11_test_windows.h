@@ -18,6 +18,9 @@ uint32_t inputFocus();
 // Sets a root window property of type WINDOW (e.g. _NET_CLIENT_LIST), or deletes it.
 void setRootWindows(const QByteArray& property, const QList<uint32_t>& windows);
 void deleteRootProperty(const QByteArray& property);
+// The window's _NET_WM_WINDOW_OPACITY as the server holds it, read over a connection of
+// its own, so requests Qt has queued but not sent do not count; 1 when unset.
+double opacityOnServer(uint32_t window);
 
 } // namespace x11
 
