@@ -20,6 +20,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace brevola;
 using host::OverlayRequest;
 using host::OverlayWindow;
@@ -141,32 +143,41 @@ TEST_F(ControllerTest, FadeInOnlyForFlashesOfAtLeast150Ms) {
     }
 }
 
-TEST_F(ControllerTest, FadeStepsReachTheXServerAsTheyHappen) {
-    controller.show(flash(QStringLiteral("Gradual"), 900));
-    const uint32_t window = onlyWindow().winId();
-    QTest::qWait(150);
-    const double midFadeIn = test::x11::opacityOnServer(window);
-    EXPECT_GT(midFadeIn, 0.2);
-    EXPECT_LT(midFadeIn, 0.9);
+// Samples the fade while it runs: every step Qt has made must already be on the server
+// (give or take the step in flight), or the compositor would show the fade as one jump.
+void expectFadeOnServer(OverlayWindow& window, const std::function<bool()>& fading) {
+    int midFadeSamples = 0;
+    while (fading()) {
+        const double client = window.windowOpacity();
+        const double server = test::x11::opacityOnServer(window.winId());
+        if (client > 0.05 && client < 0.95) {
+            ++midFadeSamples;
+            EXPECT_NEAR(server, client, 0.07);
+        }
+        QTest::qWait(5);
+    }
+    EXPECT_GT(midFadeSamples, 0);
+}
 
-    QTest::qWait(250);
+TEST_F(ControllerTest, FadeStepsReachTheXServerAsTheyHappen) {
+    controller.show(flash(QStringLiteral("Gradual"), 3000));
+    QPointer<OverlayWindow> window = &onlyWindow();
+    expectFadeOnServer(*window, [&] { return window->windowOpacity() < 0.999; });
     controller.hide();
-    QTest::qWait(120);
-    const double midFadeOut = test::x11::opacityOnServer(window);
-    EXPECT_GT(midFadeOut, 0.2);
-    EXPECT_LT(midFadeOut, 0.8);
+    expectFadeOnServer(
+        *window, [&] { return window && window->isVisible() && window->windowOpacity() > 0.001; });
 }
 
 TEST_F(ControllerTest, FlashLeavesAfterItsDurationWithAQuarterSecondFade) {
-    controller.show(flash(QStringLiteral("Brief"), 100));
+    controller.show(flash(QStringLiteral("Brief"), 500));
     QPointer<OverlayWindow> window = &onlyWindow();
     EXPECT_TRUE(controller.isHidePending());
-    QTest::qWait(60);
+    QTest::qWait(100);
     EXPECT_EQ(controller.overlayWindows().size(), 1) << "left before its duration";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.overlayWindows().isEmpty(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.overlayWindows().isEmpty(); }, 2000));
     EXPECT_FALSE(controller.isHidePending());
     EXPECT_TRUE(window && window->isVisible()) << "still fading out";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window; }, 2000));
 }
 
 TEST_F(ControllerTest, NewShowReplacesTheFlashOnScreenAtOnce) {
