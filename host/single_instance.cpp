@@ -5,6 +5,8 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 namespace brevola::host {
 namespace {
 
@@ -28,10 +30,11 @@ SingleInstance::SingleInstance(QString socketPath, QObject* parent)
 }
 
 QString SingleInstance::defaultSocketPath() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("brevola.socket"));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!folder.isEmpty())
+        return QDir(folder).filePath(QStringLiteral("brevola.socket"));
+    // A shared temporary folder: one name per user, so users do not meet.
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("brevola-%1.socket").arg(getuid()));
 }
 
 bool SingleInstance::claim() {
