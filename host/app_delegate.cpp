@@ -9,10 +9,11 @@
 namespace brevola::host {
 
 AppDelegate::AppDelegate(MainWindow* mainWindow, PlatformFactory makePlatform)
-    : mainWindow_(mainWindow), makePlatform_(std::move(makePlatform)) {}
+    : mainWindow_(mainWindow), makePlatform_(std::move(makePlatform)),
+      windowControl_(mainWindow ? std::make_unique<MainWindowControl>(*mainWindow) : nullptr) {}
 
 HostBinding AppDelegate::hostBinding() {
-    return {messengers_.library, mainWindow_->contentArea(), *mainWindow_};
+    return {messengers_.library, mainWindow_->contentArea(), *windowControl_};
 }
 
 void AppDelegate::applicationDidFinishLaunching() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host_binding.h"
+#include "main_window_control.h"
 #include "host_platform.h"
 
 #include "channel/binary_messenger.h"
@@ -9,6 +10,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 namespace brevola::host {
 
@@ -40,6 +42,7 @@ private:
     MainWindow* mainWindow_;
     PlatformFactory makePlatform_;
     channel::MessengerPair messengers_;
+    std::unique_ptr<MainWindowControl> windowControl_;
     channel::PluginRegistry registry_{messengers_.host};
 };
 

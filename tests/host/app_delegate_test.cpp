@@ -22,7 +22,7 @@ struct AppDelegateTest : ::testing::Test {
     test::ScriptedPlatform* platform = new test::ScriptedPlatform;
     host::MainWindow window;
     host::AppDelegate delegate{&window, [this] { return platform->take(); }};
-    channel::MethodChannel library{delegate.hostBinding().libraryMessenger,
+    channel::MethodChannel library{delegate.hostBinding().messenger,
                                    host::OverlayPlugin::kChannelName};
 
     void TearDown() override { delete platform; }
@@ -37,9 +37,8 @@ TEST_F(AppDelegateTest, OverlayChannelIsServedOnceLaunchingHasFinished) {
 }
 
 TEST_F(AppDelegateTest, BindingHandsOverTheWindowsContentArea) {
-    host::HostBinding binding = delegate.hostBinding();
+    HostBinding binding = delegate.hostBinding();
     EXPECT_EQ(&binding.contentArea, window.centralWidget());
-    EXPECT_EQ(&binding.mainWindow, &window);
 }
 
 TEST_F(AppDelegateTest, ReopenShowsTheClosedWindowAgain) {
