@@ -16,6 +16,9 @@ void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
     // shows, raising and keyboard grabs of popup menus) are not faults of the code.
     if (message.startsWith(QLatin1String("This plugin does not support ")))
         return;
+    // The offscreen platform has no tray; Qt says so when a tray icon is created.
+    if (message.contains(QLatin1String("systemTrayWindowChanged")))
+        return;
     if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
         ADD_FAILURE() << "Qt warning: " << message.toStdString();
 }
