@@ -3,8 +3,26 @@
 #include "host/main_window.h"
 #include "host/single_instance.h"
 
+#include "main.h"
+
 #include <QApplication>
+#include <QDebug>
+#include <QIcon>
 #include <QTimer>
+
+namespace {
+
+// The library's entry point runs on its own; a failure past the guarded loading steps
+// ends it without a screen, and is reported here rather than lost.
+QCoro::Task<void> startLibrary(brevola::HostBinding binding) {
+    try {
+        co_await brevola::runBrevola(binding);
+    } catch (const std::exception& failure) {
+        qCritical().noquote() << "[AppDelegate] Brevola stopped during start-up:" << failure.what();
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     using namespace brevola::host;
@@ -25,10 +43,13 @@ int main(int argc, char* argv[]) {
     AppDelegate delegate(&window);
     QObject::connect(&instance, &SingleInstance::activationRequested, &delegate,
                      &AppDelegate::applicationShouldHandleReopen);
-    window.show();
-    // The library's entry point fills the window through delegate.hostBinding().
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brevola.png")));
 
-    // Launching has finished once the event loop runs.
-    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    // Launching has finished once the event loop runs: the overlay channel is served
+    // before the library makes its first call on it.
+    QTimer::singleShot(0, &delegate, [&delegate] {
+        delegate.applicationDidFinishLaunching();
+        startLibrary(delegate.hostBinding());
+    });
     return QApplication::exec();
 }

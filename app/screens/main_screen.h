@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/main/add_affirmation_dialog.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -9,7 +11,6 @@ class QVBoxLayout;
 
 namespace brevola {
 
-class AddAffirmationDialog;
 class Clock;
 class NoticeBar;
 class Sidebar;
