@@ -63,6 +63,8 @@ MainScreen::MainScreen(AppServices& services, const Clock& clock, QWidget* paren
     showScreen(kDashboardTab);
 }
 
+MainScreen::~MainScreen() = default;
+
 void MainScreen::bindShortcuts() {
     const std::pair<QKeyCombination, std::function<void()>> bindings[] = {
         {Qt::CTRL | Qt::Key_Comma, [this] { navigateToTab(kSettingsTab); }},
@@ -135,6 +137,10 @@ void MainScreen::showAddAffirmationDialog() {
                     addFromDialog(*dialog, text);
             });
     addDialog_->open();
+}
+
+AddAffirmationDialog* MainScreen::addAffirmationDialog() const {
+    return addDialog_;
 }
 
 void MainScreen::addFromDialog(AddAffirmationDialog& dialog, const QString& text) {

@@ -25,6 +25,7 @@ class MainScreen : public QWidget {
 
 public:
     MainScreen(AppServices& services, const Clock& clock, QWidget* parent = nullptr);
+    ~MainScreen() override;
 
     int selectedTab() const { return selectedTab_; }
     // Shows the tab's screen afresh; an index outside the four tabs is ignored.
@@ -38,7 +39,7 @@ public:
     NoticeBar& notices() const { return *notices_; }
     QWidget& currentScreen() const { return *screen_; }
     // The open quick-add dialog, or none.
-    AddAffirmationDialog* addAffirmationDialog() const { return addDialog_; }
+    AddAffirmationDialog* addAffirmationDialog() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
