@@ -8,6 +8,7 @@
 #include "window_control.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -38,6 +39,9 @@ void BrevolaApp::paintEvent(QPaintEvent* event) {
     if (firstFrameDrawn_)
         return;
     firstFrameDrawn_ = true;
+    // Start-up measurements read this line.
+    if (qEnvironmentVariableIsSet("BREVOLA_STARTUP_TRACE"))
+        qInfo().noquote() << "[BrevolaApp] first frame drawn";
     // Hand the tray its way back to the window once something is on screen.
     QTimer::singleShot(0, this, [this] { services_.tray.setShowWindowCallback([this] { window_.showAndFocus(); }); });
 }

@@ -23,6 +23,8 @@ OverlayWindow::OverlayWindow(QScreen* screen)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    // Names the window for window lists and accessibility tools; never shown on screen.
+    setWindowTitle(QStringLiteral("Brevola flash"));
     setScreen(screen);
     setGeometry(screen->geometry());
     excludeFromScreenCapture(*this);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "screens/main/add_affirmation_dialog.h"
-
 #include <QPointer>
 #include <QWidget>
 
@@ -10,6 +8,8 @@
 class QVBoxLayout;
 
 namespace brevola {
+
+class AddAffirmationDialog;
 
 class Clock;
 class NoticeBar;

@@ -114,10 +114,17 @@ class BrevolaProgram(unittest.TestCase):
         self.processes.append(process)
         return process
 
+    def has_device_token(self):
+        try:
+            with sqlite3.connect(self.database) as db:
+                return db.execute("SELECT value FROM settings WHERE key = 'device_token'").fetchone() is not None
+        except sqlite3.Error:
+            return False
+
     def prepare_database(self):
         """A database as Brevola makes it, set to flash every minute all day, every day."""
         first = self.start()
-        self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 15), "no main window")
+        self.assertTrue(wait_until(self.has_device_token, 15), "the database was not set up")
         first.terminate()
         first.wait(timeout=10)
         with sqlite3.connect(self.database) as db:

@@ -12,7 +12,7 @@ using namespace brevola;
 TEST(MainWindowControl, OptionsSizeAndCentreTheWindow) {
     host::MainWindow window;
     host::MainWindowControl control(window);
-    window.showMaximized();
+    window.setWindowState(Qt::WindowMaximized); // as a previous session may have left it
     control.applyOptions(WindowOptions{});
     control.showAndFocus();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
