@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPropertyAnimation>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -27,11 +30,32 @@ BrevolaApp::BrevolaApp(AppServices& services, WindowControl& window, const Clock
 }
 
 void BrevolaApp::applySettings() {
-    const AppSettings& settings = services_.settings.settings();
-    const AppTheme theme = settings.themeMode == ThemeMode::light ? AppTheme::lightTheme() : AppTheme::darkTheme();
-    theme.applyTo(*qApp);
+    const ThemeMode mode = services_.settings.settings().themeMode;
+    if (mode != appliedTheme_) {
+        if (appliedTheme_)
+            fadeFromSnapshot();
+        appliedTheme_ = mode;
+        (mode == ThemeMode::light ? AppTheme::lightTheme() : AppTheme::darkTheme()).applyTo(*qApp);
+    }
     const std::optional<QString>& language = services_.settings.locale();
     QLocale::setDefault(language ? QLocale(*language) : QLocale::system());
+}
+
+void BrevolaApp::fadeFromSnapshot() {
+    // The old look fades out over the new one.
+    auto* snapshot = new QLabel(this);
+    snapshot->setPixmap(grab());
+    snapshot->setGeometry(rect());
+    snapshot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* opacity = new QGraphicsOpacityEffect(snapshot);
+    snapshot->setGraphicsEffect(opacity);
+    snapshot->show();
+    auto* fade = new QPropertyAnimation(opacity, "opacity", snapshot);
+    fade->setDuration(kThemeFadeMs);
+    fade->setStartValue(1.0);
+    fade->setEndValue(0.0);
+    connect(fade, &QPropertyAnimation::finished, snapshot, &QObject::deleteLater);
+    fade->start();
 }
 
 void BrevolaApp::paintEvent(QPaintEvent* event) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "models/settings_enums.h"
+
 #include <QWidget>
+
+#include <optional>
 
 namespace brevola {
 
@@ -21,10 +25,14 @@ protected:
 
 private:
     void applySettings();
+    void fadeFromSnapshot();
+
+    static constexpr int kThemeFadeMs = 200;
 
     AppServices& services_;
     WindowControl& window_;
     bool firstFrameDrawn_ = false;
+    std::optional<ThemeMode> appliedTheme_;
 };
 
 } // namespace brevola

@@ -10,6 +10,7 @@
 #include "services/speech_player.h"
 #include "services/storage_service.h"
 #include "services/timers.h"
+#include "services/unawaited_task.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -295,14 +296,7 @@ void OverlayService::handleHostCall(const channel::MethodCall& call,
 }
 
 void OverlayService::launch(QCoro::Task<void> task, const char* what) {
-    // QCoro drops the exception of a task nobody awaits; log it instead.
-    [](QCoro::Task<void> running, QString description) -> QCoro::Task<void> {
-        try {
-            co_await running;
-        } catch (const std::exception& error) {
-            qWarning().noquote() << "[OverlayService]" << description << "failed:" << error.what();
-        }
-    }(std::move(task), QString::fromLatin1(what));
+    runUnawaited(std::move(task), QStringLiteral("[OverlayService]"), QString::fromLatin1(what));
 }
 
 } // namespace brevola

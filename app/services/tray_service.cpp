@@ -3,6 +3,7 @@
 #include "services/overlay_service.h"
 #include "services/pause_choice.h"
 #include "services/settings_service.h"
+#include "services/unawaited_task.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -86,7 +87,7 @@ void TrayService::onTrayMenuItemClick(const QString& key) {
                 showWindow_();
         } else if (key == QLatin1String("quit")) {
             // Not waited for: quitting must work even while a flash is on screen.
-            overlay_.stop();
+            runUnawaited(overlay_.stop(), QStringLiteral("[TrayService]"), QStringLiteral("stopping the flash loop"));
             exitProcess_(0);
         }
     } catch (const std::exception& error) {

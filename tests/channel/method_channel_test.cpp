@@ -128,7 +128,9 @@ TEST_F(ChannelFixture, GarbageOnTheWireGetsExactlyOneErrorReply) {
                           ++replies;
                           last = reply;
                       });
-    QTRY_COMPARE(replies, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&replies] { return replies > 0; }));
+    QTest::qWait(10); // a second reply would arrive by now
+    EXPECT_EQ(replies, 1);
     ASSERT_TRUE(last.has_value());
     const MethodReply reply = MethodCodec::decodeReply(*last);
     ASSERT_TRUE(std::holds_alternative<ErrorReply>(reply));
