@@ -15,6 +15,11 @@ FakeOverlayHost::FakeOverlayHost() {
     });
 }
 
+QCoro::Task<QVariant> FakeOverlayHost::sendToLibrary(const QString& method,
+                                                     const QVariant& argument) {
+    return host_.invokeMethod(method, argument);
+}
+
 void FakeOverlayHost::answer(const QString& method, const QVariant& reply) {
     refusals_.remove(method);
     replies_.insert(method, reply);

@@ -20,6 +20,8 @@ public:
     channel::MethodChannel& libraryChannel() { return library_; }
 
     void answer(const QString& method, const QVariant& reply);
+    // A call from the host to the library's handler, as the host program would send it.
+    QCoro::Task<QVariant> sendToLibrary(const QString& method, const QVariant& argument);
     void refuse(const QString& method, const QString& code = QStringLiteral("INVALID_ARGUMENTS"));
 
     QList<channel::MethodCall> calls;

@@ -1,0 +1,308 @@
+#include "services/overlay_service.h"
+
+#include "channel/method_channel.h"
+#include "models/affirmation.h"
+#include "models/app_settings.h"
+#include "services/affirmation_service.h"
+#include "services/clock.h"
+#include "services/perspective.h"
+#include "services/settings_service.h"
+#include "services/speech_player.h"
+#include "services/storage_service.h"
+#include "services/timers.h"
+
+#include <QDebug>
+#include <QPointer>
+
+#include <cmath>
+
+namespace brevola {
+namespace {
+
+// The parts every showOverlay request of a flash shares.
+struct RequestLook {
+    const FlashLook& look;
+    bool textBackground;
+};
+
+QVariantMap showRequest(const QString& text, int duration, const RequestLook& shared,
+                        double fontSize, bool withFontAndColour, bool playChime) {
+    QVariantMap request{
+        {QStringLiteral("text"), text},
+        {QStringLiteral("duration"), duration},
+        {QStringLiteral("fontSize"), fontSize},
+        {QStringLiteral("position"), QVariantMap{{QStringLiteral("x"), shared.look.position.x()},
+                                                 {QStringLiteral("y"), shared.look.position.y()}}},
+        {QStringLiteral("textBackground"), shared.textBackground},
+        {QStringLiteral("playChime"), playChime},
+    };
+    if (withFontAndColour && shared.look.fontFamily)
+        request.insert(QStringLiteral("fontFamily"), *shared.look.fontFamily);
+    if (withFontAndColour && shared.look.textColor)
+        request.insert(QStringLiteral("textColor"), *shared.look.textColor);
+    return request;
+}
+
+bool isSetAndNotEmpty(const std::optional<QString>& text) {
+    return text && !text->isEmpty();
+}
+
+} // namespace
+
+OverlayService::OverlayService(Dependencies dependencies, QObject* parent)
+    : QObject(parent), d_(dependencies) {
+    QPointer<OverlayService> self(this);
+    d_.channel.setMethodCallHandler(
+        [self](const channel::MethodCall& call, std::shared_ptr<channel::MethodResult> result) {
+            if (self)
+                self->handleHostCall(call, std::move(result));
+            else
+                result->success();
+        });
+}
+
+OverlayService::~OverlayService() {
+    d_.channel.setMethodCallHandler({});
+}
+
+QCoro::Task<void> OverlayService::start() {
+    if (flashTimer_)
+        co_return;
+    pollTimer_ = d_.timers.start(kRecordingPollPeriod, true,
+                                 [this] { launch(pollRecording(), "recording poll"); });
+    armFlashTimer(kFirstTickDelay);
+}
+
+QCoro::Task<void> OverlayService::stop() {
+    ++loopGeneration_;
+    flashTimer_.reset();
+    pollTimer_.reset();
+    co_await hideOverlay();
+}
+
+void OverlayService::armFlashTimer(std::chrono::milliseconds delay) {
+    const int generation = loopGeneration_;
+    flashTimer_ = d_.timers.start(delay, false,
+                                  [this, generation] { launch(tick(generation), "flash tick"); });
+}
+
+QCoro::Task<void> OverlayService::tick(int generation) {
+    QPointer<OverlayService> self(this);
+    try {
+        if (shouldShowAffirmation())
+            co_await showAffirmation();
+    } catch (const std::exception& error) {
+        // Only in-memory work can fail before the guarded part of a flash; keep the
+        // loop alive rather than let it end silently.
+        qWarning().noquote() << "[OverlayService] flash failed:" << error.what();
+    }
+    if (self && generation == loopGeneration_)
+        armFlashTimer(d_.settings.settings().getNextFlashInterval(d_.clock));
+}
+
+bool OverlayService::shouldShowAffirmation() {
+    if (screenAsleep_)
+        return false;
+    const AppSettings& settings = d_.settings.settings();
+    if (settings.isPaused) {
+        if (!settings.pausedUntil || d_.clock.now() < *settings.pausedUntil)
+            return false;
+        resumeElapsedPause();
+    }
+    const AppSettings& current = d_.settings.settings();
+    if (!current.shouldDisplayAffirmations(d_.clock))
+        return false;
+    return !(recording_ && current.autoPauseRecording);
+}
+
+void OverlayService::resumeElapsedPause() {
+    try {
+        d_.settings.resume();
+    } catch (const std::exception& error) {
+        // The settings in memory are resumed already; only the write failed.
+        qWarning().noquote() << "[OverlayService] could not store the end of a pause:"
+                             << error.what();
+    }
+}
+
+QCoro::Task<void> OverlayService::showAffirmation() {
+    const AppSettings settings = d_.settings.settings();
+    d_.affirmations.setSmartScheduleEnabled(settings.smartScheduleEnabled);
+    const std::optional<Affirmation> affirmation = d_.affirmations.getRandomAffirmation();
+    if (!affirmation)
+        co_return;
+
+    const QString shownText =
+        applyPerspective(affirmation->content(), settings.perspective, settings.userName);
+    const int duration =
+        FlashLooks::conditionedDuration(settings.flashDurationMs, affirmation->conditioningLevel());
+    const FlashLook look = FlashLooks::draw(settings, d_.clock.nowMs(), d_.random);
+
+    QPointer<OverlayService> self(this);
+    bool recorded = false;
+    bool refused = false;
+    try {
+        co_await runFlash(*affirmation, shownText, duration, look, recorded);
+    } catch (const channel::PlatformException& refusal) {
+        qWarning().noquote() << "[OverlayService] host refused a flash:" << refusal.what();
+        refused = true;
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "[OverlayService] flash ended early:" << error.what();
+    }
+    // A flash the host could not show still counts as shown, once.
+    if (refused && !recorded && self)
+        recordFlash(*affirmation, duration, shownText);
+}
+
+QCoro::Task<void> OverlayService::runFlash(const Affirmation& affirmation, const QString& shownText,
+                                           int duration, const FlashLook& look, bool& recorded) {
+    QPointer<OverlayService> self(this);
+    const AppSettings settings = d_.settings.settings();
+    const bool hasImage = isSetAndNotEmpty(affirmation.imagePath());
+    const bool hasText = !shownText.isEmpty();
+    const int phase =
+        hasImage && hasText ? static_cast<int>(std::lround(duration / 2.0)) : duration;
+    const RequestLook shared{look, settings.textBackgroundEnabled};
+
+    if (hasImage) {
+        QVariantMap request =
+            showRequest(QString(), phase, shared, look.fontSize, false, settings.audioChimeEnabled);
+        request.insert(QStringLiteral("imagePath"), *affirmation.imagePath());
+        co_await showOverlay(request);
+        co_await d_.timers.sleep(std::chrono::milliseconds(phase));
+        if (!self)
+            co_return;
+        co_await hideOverlay();
+        if (!self)
+            co_return;
+        if (!hasText) {
+            recorded = true;
+            recordFlash(affirmation, duration, shownText);
+            co_return;
+        }
+    }
+
+    const int textDuration = hasImage ? phase : duration;
+    co_await showOverlay(showRequest(shownText, textDuration, shared, look.fontSize, true,
+                                     settings.audioChimeEnabled && !hasImage));
+    if (!self)
+        co_return;
+    if (ttsAllowed())
+        launch(speech_->playAffirmation(affirmation.id(), shownText), "speaking a flash");
+    recorded = true;
+    recordFlash(affirmation, duration, shownText);
+    co_await d_.timers.sleep(std::chrono::milliseconds(textDuration));
+    if (!self)
+        co_return;
+    co_await hideOverlay();
+
+    const std::optional<QString>& plan = affirmation.implementationIntention();
+    if (!self || !isSetAndNotEmpty(plan))
+        co_return;
+    co_await d_.timers.sleep(kPlanGap);
+    if (!self)
+        co_return;
+    co_await showOverlay(
+        showRequest(*plan, phase, shared, look.fontSize * kPlanFontFactor, true, false));
+    co_await d_.timers.sleep(std::chrono::milliseconds(phase));
+    if (self)
+        co_await hideOverlay();
+}
+
+void OverlayService::recordFlash(const Affirmation& affirmation, int duration,
+                                 const QString& shownText) {
+    d_.affirmations.markAsShown(affirmation.id());
+    d_.affirmations.updateSpacedRepetition(affirmation.id());
+    d_.storage.logDisplay(affirmation.id(), duration, label(d_.settings.settings().flashPosition),
+                          shownText);
+}
+
+QCoro::Task<void> OverlayService::showOverlay(const QVariantMap& request) {
+    co_await d_.channel.invokeMethod(QStringLiteral("showOverlay"), request);
+}
+
+QCoro::Task<void> OverlayService::hideOverlay() {
+    try {
+        co_await d_.channel.invokeMethod(QStringLiteral("hideOverlay"));
+    } catch (const channel::PlatformException&) {
+        // The host has nothing to hide or cannot hide; either way there is nothing to do.
+    }
+}
+
+QCoro::Task<void> OverlayService::showPreview(const QString& text,
+                                              const std::optional<QString>& imagePath) {
+    const AppSettings settings = d_.settings.settings();
+    const QString shownText = applyPerspective(text, settings.perspective, settings.userName);
+    const FlashLook look = FlashLooks::draw(settings, d_.clock.nowMs(), d_.random);
+    QVariantMap request =
+        showRequest(shownText, settings.flashDurationMs, {look, settings.textBackgroundEnabled},
+                    look.fontSize, true, settings.audioChimeEnabled);
+    if (isSetAndNotEmpty(imagePath))
+        request.insert(QStringLiteral("imagePath"), *imagePath);
+
+    QPointer<OverlayService> self(this);
+    try {
+        co_await showOverlay(request);
+        co_await d_.timers.sleep(std::chrono::milliseconds(settings.flashDurationMs));
+        if (self)
+            co_await hideOverlay();
+    } catch (const channel::PlatformException&) {
+        // A preview the host cannot show simply does not appear.
+    }
+}
+
+bool OverlayService::ttsAllowed() const {
+    return speech_ && d_.settings.settings().ttsEnabled;
+}
+
+QCoro::Task<void> OverlayService::pollRecording() {
+    QPointer<OverlayService> self(this);
+    bool recording = false;
+    try {
+        recording =
+            (co_await d_.channel.invokeMethod(QStringLiteral("isScreenBeingRecorded"))).toBool();
+    } catch (const channel::PlatformException&) {
+        recording = false;
+    }
+    if (self)
+        recording_ = recording;
+}
+
+void OverlayService::handleHostCall(const channel::MethodCall& call,
+                                    std::shared_ptr<channel::MethodResult> result) {
+    const bool sleepChange = call.method == QLatin1String("onScreenSleepStatusChanged");
+    const bool recordingChange = call.method == QLatin1String("onRecordingStatusChanged");
+    if (!sleepChange && !recordingChange) {
+        result->success();
+        return;
+    }
+    if (call.arguments.typeId() != QMetaType::Bool) {
+        result->error(QStringLiteral("error"),
+                      call.method + QStringLiteral(" expects a boolean argument"));
+        return;
+    }
+    const bool value = call.arguments.toBool();
+    if (sleepChange) {
+        screenAsleep_ = value;
+        if (value)
+            launch(hideOverlay(), "hiding for display sleep");
+    } else {
+        recording_ = value;
+        if (value && d_.settings.settings().autoPauseRecording)
+            launch(hideOverlay(), "hiding for recording");
+    }
+    result->success();
+}
+
+void OverlayService::launch(QCoro::Task<void> task, const char* what) {
+    // QCoro drops the exception of a task nobody awaits; log it instead.
+    [](QCoro::Task<void> running, QString description) -> QCoro::Task<void> {
+        try {
+            co_await running;
+        } catch (const std::exception& error) {
+            qWarning().noquote() << "[OverlayService]" << description << "failed:" << error.what();
+        }
+    }(std::move(task), QString::fromLatin1(what));
+}
+
+} // namespace brevola

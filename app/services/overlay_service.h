@@ -1,0 +1,97 @@
+#pragma once
+
+#include "services/flash_look.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+namespace brevola {
+
+namespace channel {
+class MethodChannel;
+struct MethodCall;
+class MethodResult;
+} // namespace channel
+
+class Affirmation;
+class AffirmationService;
+class Clock;
+class RandomSource;
+class SettingsService;
+class SpeechPlayer;
+class StorageService;
+class TimerHandle;
+class Timers;
+
+// The flash loop: decides when a flash may come, what it shows and how, asks the host to
+// show it, and records it. Also polls the host for screen recording and follows its
+// display sleep reports.
+class OverlayService : public QObject {
+    Q_OBJECT
+public:
+    struct Dependencies {
+        SettingsService& settings;
+        AffirmationService& affirmations;
+        StorageService& storage;
+        channel::MethodChannel& channel;
+        const Clock& clock;
+        Timers& timers;
+        RandomSource& random;
+    };
+
+    static constexpr std::chrono::milliseconds kFirstTickDelay{4000};
+    static constexpr std::chrono::milliseconds kRecordingPollPeriod{3000};
+    static constexpr std::chrono::milliseconds kPlanGap{500};
+    static constexpr double kPlanFontFactor = 0.85;
+
+    // Registers the handler for the host's calls on the channel.
+    explicit OverlayService(Dependencies dependencies, QObject* parent = nullptr);
+    ~OverlayService() override;
+
+    void setSpeechPlayer(SpeechPlayer* speech) { speech_ = speech; }
+
+    // Starts the loop unless it runs: the recording poll, then the first tick after 4 s.
+    QCoro::Task<void> start();
+    // Cancels both timers and hides any flash.
+    QCoro::Task<void> stop();
+    // One flash of the text right now, with the current look; nothing is recorded.
+    QCoro::Task<void> showPreview(const QString& text,
+                                  const std::optional<QString>& imagePath = {});
+    // Asks the host to hide the flash; the host's refusal is ignored.
+    QCoro::Task<void> hideOverlay();
+    bool ttsAllowed() const;
+
+    bool isScreenAsleep() const { return screenAsleep_; }
+    bool isRecording() const { return recording_; }
+
+private:
+    void armFlashTimer(std::chrono::milliseconds delay);
+    QCoro::Task<void> tick(int generation);
+    bool shouldShowAffirmation();
+    QCoro::Task<void> showAffirmation();
+    QCoro::Task<void> runFlash(const Affirmation& affirmation, const QString& shownText,
+                               int duration, const FlashLook& look, bool& recorded);
+    void recordFlash(const Affirmation& affirmation, int duration, const QString& shownText);
+    void resumeElapsedPause();
+    QCoro::Task<void> showOverlay(const QVariantMap& request);
+    QCoro::Task<void> pollRecording();
+    void handleHostCall(const channel::MethodCall& call,
+                        std::shared_ptr<channel::MethodResult> result);
+    // Starts a task that is not awaited; a failure is logged, never lost.
+    void launch(QCoro::Task<void> task, const char* what);
+
+    Dependencies d_;
+    SpeechPlayer* speech_ = nullptr;
+    std::unique_ptr<TimerHandle> flashTimer_;
+    std::unique_ptr<TimerHandle> pollTimer_;
+    // Bumped by stop(), so a tick still running then does not arm another.
+    int loopGeneration_ = 0;
+    bool recording_ = false;
+    bool screenAsleep_ = false;
+};
+
+} // namespace brevola

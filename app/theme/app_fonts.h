@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace brevola {
+
+// The serif face Lora, bundled with the application for affirmation texts and titles.
+class AppFonts {
+public:
+    static QString loraFamily();
+
+    // Registers the bundled faces with Qt once per process; later calls only report.
+    // False when a face could not be registered (text then falls back to another serif).
+    static bool load();
+
+    // Lora at a size in logical pixels, the unit of the design's point sizes.
+    static QFont lora(int pixelSize, QFont::Weight weight = QFont::Normal);
+};
+
+} // namespace brevola

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "theme/type_scale.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+class QApplication;
+
+namespace brevola {
+
+// The colour roles of one look.
+struct ThemeColours {
+    QColor pageBackground;
+    QColor surface;
+    // Text fields, inactive tracks and dividers.
+    QColor field;
+    QColor mainText;
+    QColor secondaryText;
+    QColor onAccent;
+    QColor onSurface;
+
+    friend bool operator==(const ThemeColours&, const ThemeColours&) = default;
+};
+
+// One of the main window's two looks: colours, type scale, and the palette and style sheet
+// that carry them to Qt Widgets. Values are built on demand and cheap to copy.
+class AppTheme {
+public:
+    enum class Brightness { Light, Dark };
+
+    static AppTheme lightTheme();
+    static AppTheme darkTheme();
+
+    // Shared by both looks.
+    static QColor accent();
+    static QColor error();
+
+    Brightness brightness() const { return brightness_; }
+    const ThemeColours& colours() const { return colours_; }
+
+    // The system face at the style's size and weight.
+    QFont font(TextStyle style) const;
+    QColor textColour(TextStyle style) const;
+
+    // Window: page; Base: page (item views); AlternateBase and Button: surface;
+    // Mid: field; Text and WindowText: main text; PlaceholderText: secondary text;
+    // Highlight: accent; HighlightedText: text on the accent.
+    QPalette palette() const;
+    QString styleSheet() const;
+
+    // Installs the look on the whole application; every existing widget takes it at once.
+    void applyTo(QApplication& application) const;
+
+    friend bool operator==(const AppTheme&, const AppTheme&) = default;
+
+private:
+    AppTheme(Brightness brightness, const ThemeColours& colours);
+
+    Brightness brightness_;
+    ThemeColours colours_;
+};
+
+} // namespace brevola

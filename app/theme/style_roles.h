@@ -1,0 +1,28 @@
+#pragma once
+
+#include "theme/type_scale.h"
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace brevola {
+
+// Dynamic properties that select a look from the theme's style sheet.
+namespace style_roles {
+inline constexpr char kTitleBar[] = "titleBar";   // QLabel: the bar above a screen
+inline constexpr char kCard[] = "card";           // QFrame: a surface panel
+inline constexpr char kDivider[] = "divider";     // QFrame: a 1-pixel horizontal rule
+inline constexpr char kTextStyle[] = "textStyle"; // QLabel: a TextStyleSpec name
+} // namespace style_roles
+
+// Give a widget one of the looks above. Safe after the widget is shown: the style sheet
+// reads properties only when polishing, so the widget is polished again.
+// A title bar's text is 20 pixels semi-bold on the label's current face.
+void markAsTitleBar(QLabel& label);
+void markAsCard(QFrame& frame);
+void markAsDivider(QFrame& frame);
+// Size and weight of the style on the label's current face, colour from the look.
+void setTextStyle(QLabel& label, TextStyle style);
+
+} // namespace brevola

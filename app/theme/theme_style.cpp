@@ -1,0 +1,126 @@
+#include "theme/theme_style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace brevola {
+
+namespace {
+
+constexpr int kIndicatorSize = 18;
+constexpr qreal kOutlineWidth = 2.0;
+constexpr qreal kDisabledOpacity = 0.38;
+
+QRectF indicatorBox(const QStyleOption& option) {
+    const qreal side = std::min(option.rect.width(), option.rect.height());
+    QRectF box(0, 0, side, side);
+    box.moveCenter(QRectF(option.rect).center());
+    return box;
+}
+
+void prepare(const QStyleOption& option, QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!(option.state & QStyle::State_Enabled))
+        painter.setOpacity(kDisabledOpacity);
+}
+
+} // namespace
+
+ThemeStyle::ThemeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void ThemeStyle::installOn(QApplication& application) {
+    // The application owns its style (through the style sheet's wrapper once there is
+    // one), which is how an installed one is found again. Installing a style re-polishes
+    // every widget, so it happens once.
+    if (application.findChild<ThemeStyle*>() == nullptr)
+        QApplication::setStyle(new ThemeStyle);
+}
+
+int ThemeStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                            const QWidget* widget) const {
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+        return kIndicatorSize;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+    switch (element) {
+    case PE_IndicatorCheckBox:
+        drawCheckBox(*option, *painter);
+        return;
+    case PE_IndicatorRadioButton:
+        drawRadioButton(*option, *painter);
+        return;
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
+void ThemeStyle::drawCheckBox(const QStyleOption& option, QPainter& painter) const {
+    painter.save();
+    prepare(option, painter);
+    const QRectF box = indicatorBox(option).adjusted(1, 1, -1, -1);
+    const bool ticked = option.state & State_On;
+    const bool partly = option.state & State_NoChange;
+    if (ticked || partly) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(option.palette.color(QPalette::Highlight));
+        painter.drawRoundedRect(box, 3, 3);
+
+        QPen markPen(option.palette.color(QPalette::HighlightedText), kOutlineWidth);
+        markPen.setCapStyle(Qt::RoundCap);
+        markPen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(markPen);
+        painter.setBrush(Qt::NoBrush);
+        const qreal w = box.width();
+        const QPointF origin = box.topLeft();
+        if (partly) {
+            painter.drawLine(origin + QPointF(w * 0.27, w * 0.5),
+                             origin + QPointF(w * 0.73, w * 0.5));
+        } else {
+            QPainterPath tick(origin + QPointF(w * 0.24, w * 0.52));
+            tick.lineTo(origin + QPointF(w * 0.42, w * 0.70));
+            tick.lineTo(origin + QPointF(w * 0.77, w * 0.32));
+            painter.drawPath(tick);
+        }
+    } else {
+        painter.setPen(QPen(option.palette.color(QPalette::PlaceholderText), kOutlineWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(box.adjusted(kOutlineWidth / 2, kOutlineWidth / 2,
+                                             -kOutlineWidth / 2, -kOutlineWidth / 2),
+                                2, 2);
+    }
+    painter.restore();
+}
+
+void ThemeStyle::drawRadioButton(const QStyleOption& option, QPainter& painter) const {
+    painter.save();
+    prepare(option, painter);
+    const QRectF ring = indicatorBox(option).adjusted(2, 2, -2, -2);
+    const bool selected = option.state & State_On;
+    const QColor colour =
+        option.palette.color(selected ? QPalette::Highlight : QPalette::PlaceholderText);
+    painter.setPen(QPen(colour, kOutlineWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(ring.adjusted(kOutlineWidth / 2, kOutlineWidth / 2, -kOutlineWidth / 2,
+                                      -kOutlineWidth / 2));
+    if (selected) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        const qreal inset = ring.width() * 0.27;
+        painter.drawEllipse(ring.adjusted(inset, inset, -inset, -inset));
+    }
+    painter.restore();
+}
+
+} // namespace brevola

@@ -1,0 +1,131 @@
+#include "theme/theme_style_sheet.h"
+
+#include "theme/app_theme.h"
+#include "theme/style_roles.h"
+
+#include <QColor>
+#include <QList>
+#include <QPair>
+
+namespace brevola {
+
+namespace {
+
+// %name% placeholders stand for the theme's colours.
+constexpr char kTemplate[] = R"(
+QToolTip {
+    background-color: %surface%; color: %text%;
+    border: 1px solid %field%; border-radius: 6px; padding: 6px 8px;
+}
+
+QLabel[titleBar="true"] { background-color: %page%; color: %text%; padding: 16px 24px; }
+
+QFrame[card="true"] { background-color: %surface%; border: none; border-radius: 12px; }
+QFrame[divider="true"] {
+    background-color: %field%; border: none; min-height: 1px; max-height: 1px;
+}
+
+QPushButton {
+    background-color: %accent%; color: #FFFFFF; border: none; border-radius: 8px;
+    padding: 12px 24px; font-weight: 500;
+}
+QPushButton:hover { background-color: %accentHover%; }
+QPushButton:pressed { background-color: %accentPressed%; }
+QPushButton:disabled { background-color: %field%; color: %secondary%; }
+QPushButton[flat="true"] { background-color: transparent; color: %accent%; padding: 8px 12px; }
+QPushButton[flat="true"]:hover { background-color: %accentSoft%; }
+QPushButton[flat="true"]:pressed { background-color: %accentHalo%; }
+QPushButton[flat="true"]:disabled { background-color: transparent; color: %secondary%; }
+
+QLineEdit, QTextEdit, QPlainTextEdit {
+    background-color: %field%; border: none; border-radius: 8px; padding: 12px 16px;
+    selection-background-color: %accent%; selection-color: %onAccent%;
+}
+QComboBox, QAbstractSpinBox {
+    background-color: %field%; color: %text%; border: none; border-radius: 8px;
+    padding: 8px 12px; selection-background-color: %accent%; selection-color: %onAccent%;
+}
+QComboBox::drop-down { border: none; width: 28px; }
+QComboBox QAbstractItemView {
+    background-color: %surface%; color: %text%; border: 1px solid %field%; outline: none;
+    selection-background-color: %field%; selection-color: %text%; padding: 4px;
+}
+
+QSlider { min-height: 20px; }
+QSlider::groove:horizontal { height: 4px; background-color: %field%; border-radius: 2px; }
+QSlider::sub-page:horizontal { background-color: %accent%; border-radius: 2px; }
+QSlider::add-page:horizontal { background-color: %field%; border-radius: 2px; }
+QSlider::handle:horizontal {
+    background-color: %accent%; background-clip: padding;
+    border: 5px solid transparent; border-radius: 11px;
+    width: 12px; height: 12px; margin: -9px 0;
+}
+QSlider::handle:horizontal:hover, QSlider::handle:horizontal:pressed {
+    border-color: %accentHalo%;
+}
+QSlider::sub-page:horizontal:disabled, QSlider::handle:horizontal:disabled {
+    background-color: %secondary%;
+}
+
+QMenu {
+    background-color: %surface%; color: %text%; border: 1px solid %field%; padding: 6px;
+}
+QMenu::item { padding: 8px 20px; border-radius: 6px; background-color: transparent; }
+QMenu::item:selected { background-color: %field%; }
+QMenu::item:disabled { color: %secondary%; }
+QMenu::separator { height: 1px; background-color: %field%; margin: 6px 8px; }
+
+QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }
+QScrollBar:horizontal { background: transparent; height: 10px; margin: 0; }
+QScrollBar::handle { background-color: %field%; border-radius: 3px; margin: 2px; }
+QScrollBar::handle:hover { background-color: %secondary%; }
+QScrollBar::handle:vertical { min-height: 32px; }
+QScrollBar::handle:horizontal { min-width: 32px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+)";
+
+QString rgba(QColor colour, double alpha) {
+    colour.setAlphaF(static_cast<float>(alpha));
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(colour.alpha());
+}
+
+QString textStyleRules(const AppTheme& theme) {
+    QString rules;
+    for (const TextStyleSpec& spec : typeScale()) {
+        rules += QStringLiteral("QLabel[%1=\"%2\"] { color: %3; }\n")
+                     .arg(QLatin1String(style_roles::kTextStyle), QLatin1String(spec.name),
+                          theme.textColour(spec.style).name());
+    }
+    return rules;
+}
+
+} // namespace
+
+QString themeStyleSheet(const AppTheme& theme) {
+    const ThemeColours& colours = theme.colours();
+    const QColor accent = AppTheme::accent();
+    const QList<QPair<QString, QString>> placeholders{
+        {QStringLiteral("%page%"), colours.pageBackground.name()},
+        {QStringLiteral("%surface%"), colours.surface.name()},
+        {QStringLiteral("%field%"), colours.field.name()},
+        {QStringLiteral("%text%"), colours.mainText.name()},
+        {QStringLiteral("%secondary%"), colours.secondaryText.name()},
+        {QStringLiteral("%onAccent%"), colours.onAccent.name()},
+        {QStringLiteral("%accent%"), accent.name()},
+        {QStringLiteral("%accentHover%"), accent.lighter(106).name()},
+        {QStringLiteral("%accentPressed%"), accent.darker(112).name()},
+        {QStringLiteral("%accentSoft%"), rgba(accent, 0.08)},
+        {QStringLiteral("%accentHalo%"), rgba(accent, 0.20)},
+    };
+    QString sheet = QString::fromLatin1(kTemplate);
+    for (const auto& [placeholder, value] : placeholders)
+        sheet.replace(placeholder, value);
+    return sheet + textStyleRules(theme);
+}
+
+} // namespace brevola

@@ -1,0 +1,32 @@
+#include <QApplication>
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// A Qt warning during a widget test is a fault of the code under test (a bad style sheet
+// rule, a missing resource), so it fails the running test.
+void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    previousHandler(type, context, message);
+    if (type != QtWarningMsg && type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    // The offscreen platform says this for every top-level window it shows.
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
+        ADD_FAILURE() << "Qt warning: " << message.toStdString();
+}
+
+} // namespace
+
+// GoogleTest inside a widget application on the offscreen platform.
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    previousHandler = qInstallMessageHandler(failOnWarning);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
