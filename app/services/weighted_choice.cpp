@@ -3,8 +3,6 @@
 #include "models/affirmation.h"
 #include "services/random_source.h"
 
-#include <QHash>
-
 #include <array>
 #include <limits>
 
@@ -84,21 +82,28 @@ DayPart dayPartOfHour(int hour) {
 }
 
 DayPart dayPartOfCategory(const std::optional<QString>& category) {
-    static const QHash<QString, DayPart> parts{
-        {QStringLiteral("confidence"), DayPart::morning},
-        {QStringLiteral("leadership"), DayPart::morning},
-        {QStringLiteral("purpose"), DayPart::morning},
-        {QStringLiteral("mindset"), DayPart::morning},
-        {QStringLiteral("focus"), DayPart::midday},
-        {QStringLiteral("discipline"), DayPart::midday},
-        {QStringLiteral("creativity"), DayPart::midday},
-        {QStringLiteral("communication"), DayPart::midday},
-        {QStringLiteral("resilience"), DayPart::afternoon},
-        {QStringLiteral("health"), DayPart::afternoon},
-        {QStringLiteral("relationships"), DayPart::afternoon},
-        {QStringLiteral("wealth"), DayPart::afternoon},
+    // A plain scan: a hash lookup costs more than these twelve short comparisons.
+    static constexpr std::pair<const char*, DayPart> parts[] = {
+        {"confidence", DayPart::morning},
+        {"leadership", DayPart::morning},
+        {"purpose", DayPart::morning},
+        {"mindset", DayPart::morning},
+        {"focus", DayPart::midday},
+        {"discipline", DayPart::midday},
+        {"creativity", DayPart::midday},
+        {"communication", DayPart::midday},
+        {"resilience", DayPart::afternoon},
+        {"health", DayPart::afternoon},
+        {"relationships", DayPart::afternoon},
+        {"wealth", DayPart::afternoon},
     };
-    return category ? parts.value(*category, DayPart::none) : DayPart::none;
+    if (!category)
+        return DayPart::none;
+    for (const auto& [identifier, part] : parts) {
+        if (*category == QLatin1StringView(identifier))
+            return part;
+    }
+    return DayPart::none;
 }
 
 SelectionKey SelectionKey::of(const Affirmation& affirmation) {
