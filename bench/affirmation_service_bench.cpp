@@ -10,7 +10,6 @@
 #include "services/storage_service.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -41,12 +40,6 @@ struct Library {
     AffirmationService service{storage, clock, random};
 
     QString path() const { return dir.filePath(QStringLiteral("brevola.db")); }
-
-    // A copy of another library's file.
-    explicit Library(const Library& source) {
-        QFile::copy(source.path(), path());
-        storage.initialize(path());
-    }
 
     explicit Library(int count) {
         storage.initialize(path());
@@ -100,11 +93,9 @@ QString csvOfNewLines(int count) {
 
 void BM_AddCsvLinesToAList(benchmark::State& state) {
     const QString csv = csvOfNewLines(10'000);
-    static Library original(10'000);
     for (auto _ : state) {
         state.PauseTiming();
-        // Every round starts from the same 10,000-row file.
-        auto library = std::make_unique<Library>(original);
+        auto library = std::make_unique<Library>(10'000);
         library->service.loadAffirmations();
         state.ResumeTiming();
 
