@@ -4,7 +4,6 @@
 #include "services/random_source.h"
 
 #include <array>
-#include <limits>
 
 namespace brevola {
 namespace {
@@ -44,8 +43,10 @@ GroupSizes groupSizes(std::span<const SelectionKey> keys, qint64 nowMs,
 }
 
 qint64 entryCount(const std::array<qint64, 3>& sizes) {
-    return sizes[due] * kDueWeight + sizes[neverShown] * kNeverShownWeight +
-           sizes[seen] * kSeenWeight;
+    qint64 entries = 0;
+    for (int group = due; group <= seen; ++group)
+        entries += sizes[group] * kWeights[group];
+    return entries;
 }
 
 // The key behind entry `entry` of the weighted list made of the keys that pass the filter.
