@@ -1,12 +1,55 @@
+#include "host/app_delegate.h"
+#include "host/host_platform.h"
+#include "host/main_window.h"
+#include "host/single_instance.h"
+
+#include "main.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDebug>
+#include <QIcon>
+#include <QTimer>
+
+namespace {
+
+// The library's entry point runs on its own; a failure past the guarded loading steps
+// ends it without a screen, and is reported here rather than lost.
+QCoro::Task<void> startLibrary(brevola::HostBinding binding) {
+    try {
+        co_await brevola::runBrevola(binding);
+    } catch (const std::exception& failure) {
+        qCritical().noquote() << "[AppDelegate] Brevola stopped during start-up:" << failure.what();
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    using namespace brevola::host;
+
+    preparePlatformEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevola"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Brevola"));
-    window.resize(900, 600);
-    window.show();
+    QApplication::setOrganizationName(QStringLiteral("Brevola"));
+    QApplication::setDesktopFileName(QStringLiteral("brevola"));
+    // Closing the window leaves the program running in the tray.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SingleInstance instance;
+    if (!instance.claim())
+        return 0;
+
+    MainWindow window;
+    AppDelegate delegate(&window);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &delegate,
+                     &AppDelegate::applicationShouldHandleReopen);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brevola.png")));
+
+    // Launching has finished once the event loop runs: the overlay channel is served
+    // before the library makes its first call on it.
+    QTimer::singleShot(0, &delegate, [&delegate] {
+        delegate.applicationDidFinishLaunching();
+        startLibrary(delegate.hostBinding());
+    });
     return QApplication::exec();
 }

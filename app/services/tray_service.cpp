@@ -7,12 +7,14 @@
 #include <QCursor>
 #include <QDebug>
 #include <QMenu>
+#include <QPixmap>
 #include <QSystemTrayIcon>
 
 namespace brevola {
 namespace {
 
-const char* const kIconPath = ":/assets/tray_icon.png";
+// assets/tray_icon.png, compiled in.
+const char* const kIconPath = ":/icons/tray_icon.png";
 
 } // namespace
 
@@ -31,11 +33,11 @@ QCoro::Task<void> TrayService::initialize() {
                 if (reason == QSystemTrayIcon::Trigger)
                     menu_->popup(QCursor::pos());
             });
-    const QIcon artwork(QString::fromLatin1(kIconPath));
+    const QPixmap artwork(QString::fromLatin1(kIconPath));
     if (artwork.isNull())
         qWarning().noquote() << "[TrayService] tray icon could not be loaded from" << kIconPath;
     else
-        icon_->setIcon(artwork);
+        icon_->setIcon(QIcon(artwork));
     icon_->setToolTip(QStringLiteral("Brevola"));
     icon_->setContextMenu(menu_.get());
     buildMenu();

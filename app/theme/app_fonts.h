@@ -10,7 +10,8 @@ class AppFonts {
 public:
     static QString loraFamily();
 
-    // Registers the bundled faces with Qt once per process; later calls only report.
+    // Registers the bundled faces with Qt once per process (the QGuiApplication must exist);
+    // later calls only report.
     // False when a face could not be registered (text then falls back to another serif).
     static bool load();
 

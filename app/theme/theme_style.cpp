@@ -13,6 +13,15 @@ namespace {
 constexpr int kIndicatorSize = 18;
 constexpr qreal kOutlineWidth = 2.0;
 constexpr qreal kDisabledOpacity = 0.38;
+// The slider's handle area holds the halo; the thumb and track sit inside it.
+constexpr int kSliderHaloDiameter = 28;
+constexpr qreal kSliderThumbDiameter = 18.0;
+constexpr qreal kSliderTrackHeight = 4.0;
+
+QColor withAlpha(QColor colour, qreal alpha) {
+    colour.setAlphaF(static_cast<float>(alpha));
+    return colour;
+}
 
 QRectF indicatorBox(const QStyleOption& option) {
     const qreal side = std::min(option.rect.width(), option.rect.height());
@@ -47,6 +56,10 @@ int ThemeStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     case PM_ExclusiveIndicatorWidth:
     case PM_ExclusiveIndicatorHeight:
         return kIndicatorSize;
+    case PM_SliderThickness:
+    case PM_SliderControlThickness:
+    case PM_SliderLength:
+        return kSliderHaloDiameter;
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -64,6 +77,16 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
+}
+
+void ThemeStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                    QPainter* painter, const QWidget* widget) const {
+    const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control == CC_Slider && slider != nullptr && slider->orientation == Qt::Horizontal) {
+        drawSlider(*slider, *painter, widget);
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 void ThemeStyle::drawCheckBox(const QStyleOption& option, QPainter& painter) const {
@@ -120,6 +143,51 @@ void ThemeStyle::drawRadioButton(const QStyleOption& option, QPainter& painter) 
         const qreal inset = ring.width() * 0.27;
         painter.drawEllipse(ring.adjusted(inset, inset, -inset, -inset));
     }
+    painter.restore();
+}
+
+void ThemeStyle::drawSlider(const QStyleOptionSlider& option, QPainter& painter,
+                            const QWidget* widget) const {
+    painter.save();
+    prepare(option, painter);
+    const QRectF groove = subControlRect(CC_Slider, &option, SC_SliderGroove, widget);
+    const QRectF handle = subControlRect(CC_Slider, &option, SC_SliderHandle, widget);
+    const qreal y = handle.center().y();
+    // The track runs between the thumb's two extreme centres.
+    const qreal start = groove.left() + handle.width() / 2;
+    const qreal end = groove.right() - handle.width() / 2;
+    const qreal thumbX = handle.center().x();
+    const bool enabled = option.state & State_Enabled;
+    const QColor active =
+        option.palette.color(enabled ? QPalette::Highlight : QPalette::PlaceholderText);
+
+    auto drawTrack = [&](qreal from, qreal to, const QColor& colour) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawRoundedRect(
+            QRectF(from, y - kSliderTrackHeight / 2, to - from, kSliderTrackHeight),
+            kSliderTrackHeight / 2, kSliderTrackHeight / 2);
+    };
+    const QColor inactive = option.palette.color(QPalette::Mid);
+    if (option.upsideDown) {
+        drawTrack(start, thumbX, inactive);
+        drawTrack(thumbX, end, active);
+    } else {
+        drawTrack(start, thumbX, active);
+        drawTrack(thumbX, end, inactive);
+    }
+
+    const bool onHandle = option.activeSubControls & SC_SliderHandle;
+    const bool held = onHandle && (option.state & State_Sunken);
+    const bool hovered = onHandle && (option.state & State_MouseOver);
+    const bool keyboardFocus =
+        (option.state & State_HasFocus) && (option.state & State_KeyboardFocusChange);
+    if (enabled && (held || hovered || keyboardFocus)) {
+        painter.setBrush(withAlpha(active, 0.2));
+        painter.drawEllipse(handle.center(), handle.height() / 2, handle.height() / 2);
+    }
+    painter.setBrush(active);
+    painter.drawEllipse(handle.center(), kSliderThumbDiameter / 2, kSliderThumbDiameter / 2);
     painter.restore();
 }
 

@@ -3,12 +3,16 @@
 #include <QProxyStyle>
 
 class QApplication;
+class QStyleOptionSlider;
 
 namespace brevola {
 
-// Fusion with the theme's check boxes and radio buttons, which a style sheet cannot draw
-// without bitmaps: filled with the accent when on, outlined in the secondary text colour
-// (the palette's PlaceholderText) when off.
+// Fusion with the theme's controls that a style sheet cannot draw without bitmaps. Colours
+// come from the palette: Highlight is the accent, Mid the field colour, PlaceholderText the
+// secondary text.
+// - Check boxes and radio buttons: filled with the accent when on, outlined when off.
+// - Horizontal sliders: accent track up to a round accent thumb, field colour after it,
+//   and a faint accent halo while the thumb is hovered, held or focused.
 class ThemeStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -22,10 +26,14 @@ public:
                     const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
 
 private:
     void drawCheckBox(const QStyleOption& option, QPainter& painter) const;
     void drawRadioButton(const QStyleOption& option, QPainter& painter) const;
+    void drawSlider(const QStyleOptionSlider& option, QPainter& painter,
+                    const QWidget* widget) const;
 };
 
 } // namespace brevola

@@ -11,14 +11,18 @@ namespace brevola {
 
 namespace {
 
-// %name% placeholders stand for the theme's colours.
+// %name% placeholders stand for the theme's colours, and %look% for its brightness in the
+// names of images drawn for each look.
 constexpr char kTemplate[] = R"(
 QToolTip {
     background-color: %surface%; color: %text%;
     border: 1px solid %field%; border-radius: 6px; padding: 6px 8px;
 }
 
-QLabel[titleBar="true"] { background-color: %page%; color: %text%; padding: 16px 24px; }
+/* The padding counts as a frame, for which a label would indent its text further. */
+QLabel[titleBar="true"] {
+    background-color: %page%; color: %text%; padding: 16px 24px; qproperty-indent: 0;
+}
 
 QFrame[card="true"] { background-color: %surface%; border: none; border-radius: 12px; }
 QFrame[divider="true"] {
@@ -43,28 +47,18 @@ QLineEdit, QTextEdit, QPlainTextEdit {
 }
 QComboBox, QAbstractSpinBox {
     background-color: %field%; color: %text%; border: none; border-radius: 8px;
-    padding: 8px 12px; selection-background-color: %accent%; selection-color: %onAccent%;
+    padding: 12px 16px; selection-background-color: %accent%; selection-color: %onAccent%;
 }
-QComboBox::drop-down { border: none; width: 28px; }
+QComboBox::drop-down, QAbstractSpinBox::up-button, QAbstractSpinBox::down-button {
+    width: 32px; border: none; background: transparent;
+}
+QComboBox::down-arrow, QAbstractSpinBox::down-arrow {
+    image: url(:/icons/chevron_down_%look%.png); width: 10px; height: 6px;
+}
+QAbstractSpinBox::up-arrow { image: url(:/icons/chevron_up_%look%.png); width: 10px; height: 6px; }
 QComboBox QAbstractItemView {
     background-color: %surface%; color: %text%; border: 1px solid %field%; outline: none;
     selection-background-color: %field%; selection-color: %text%; padding: 4px;
-}
-
-QSlider { min-height: 20px; }
-QSlider::groove:horizontal { height: 4px; background-color: %field%; border-radius: 2px; }
-QSlider::sub-page:horizontal { background-color: %accent%; border-radius: 2px; }
-QSlider::add-page:horizontal { background-color: %field%; border-radius: 2px; }
-QSlider::handle:horizontal {
-    background-color: %accent%; background-clip: padding;
-    border: 5px solid transparent; border-radius: 11px;
-    width: 12px; height: 12px; margin: -9px 0;
-}
-QSlider::handle:horizontal:hover, QSlider::handle:horizontal:pressed {
-    border-color: %accentHalo%;
-}
-QSlider::sub-page:horizontal:disabled, QSlider::handle:horizontal:disabled {
-    background-color: %secondary%;
 }
 
 QMenu {
@@ -110,6 +104,9 @@ QString themeStyleSheet(const AppTheme& theme) {
     const ThemeColours& colours = theme.colours();
     const QColor accent = AppTheme::accent();
     const QList<QPair<QString, QString>> placeholders{
+        {QStringLiteral("%look%"), theme.brightness() == AppTheme::Brightness::Dark
+                                       ? QStringLiteral("dark")
+                                       : QStringLiteral("light")},
         {QStringLiteral("%page%"), colours.pageBackground.name()},
         {QStringLiteral("%surface%"), colours.surface.name()},
         {QStringLiteral("%field%"), colours.field.name()},

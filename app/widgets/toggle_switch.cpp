@@ -73,7 +73,9 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(track, kTrackHeight / 2, kTrackHeight / 2);
 
     const QColor thumb = on ? accent : palette().color(QPalette::PlaceholderText);
-    if (isEnabled() && (underMouse() || hasFocus() || isDown())) {
+    // Focus gets a halo only once the keyboard has moved it, as in Qt's own styles.
+    const bool keyboardFocus = hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    if (isEnabled() && (underMouse() || keyboardFocus || isDown())) {
         painter.setBrush(withAlpha(thumb, isDown() ? 0.2 : 0.12));
         painter.drawEllipse(thumbCentre, kHaloDiameter / 2, kHaloDiameter / 2);
     }

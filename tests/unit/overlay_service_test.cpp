@@ -4,11 +4,7 @@
 #include "services/settings_service.h"
 #include "services/speech_player.h"
 #include "services/storage_service.h"
-#include "support/fake_clock.h"
-#include "support/fake_overlay_host.h"
-#include "support/fake_timers.h"
-#include "support/scripted_random_source.h"
-#include "support/temp_database.h"
+#include "support/service_stack.h"
 #include "support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -28,64 +24,38 @@ public:
     QList<QPair<QString, QString>> spoken;
 };
 
-// The scheduler on a real database and a scripted host, with time driven by hand:
-// Monday 10 March 2025, 10:00, active all day, every day, flashes every one to two minutes.
+// The scheduler among real services; each test or table row gets a fresh stack.
 class Scheduler : public ::testing::Test {
 protected:
-    TempDatabase file;
-    FakeClock clock{localTime(2025, 3, 10, 10, 0)};
-    FakeTimers timers{clock};
-    ScriptedRandomSource random{7};
-    ScriptedRandomSource lookRandom{11};
-    FakeOverlayHost host;
-    OverlayChannel bridge{host.libraryChannel()};
-    StorageService storage{clock};
-    SettingsService settings{storage, bridge, clock};
-    AffirmationService affirmations{storage, clock, random};
-    std::unique_ptr<OverlayService> overlay;
+    std::unique_ptr<ServiceStack> stack;
     RecordingSpeaker speaker;
 
-    void SetUp() override {
-        overlay.reset(); // a table row starts afresh with the same file
-        host.answer(QStringLiteral("showOverlay"), {});
-        host.answer(QStringLiteral("hideOverlay"), {});
-        host.answer(QStringLiteral("isScreenBeingRecorded"), false);
-        host.answer(QStringLiteral("setMonitorMode"), true);
-        storage.initialize(file.path());
-        file.exec({QStringLiteral("DELETE FROM affirmations")});
-        test::waitFor(settings.loadSettings());
-        settings.resume();
-        settings.setIntensity(Intensity::intense);
-        settings.setActiveHours({0, 0}, {23, 59});
-        settings.setActiveDays({1, 2, 3, 4, 5, 6, 7});
-        settings.setTextBackgroundEnabled(false);
-        overlay = std::make_unique<OverlayService>(OverlayService::Dependencies{
-            settings, affirmations, storage, host.libraryChannel(), clock, timers, lookRandom});
-        host.calls.clear();
-    }
+    void SetUp() override { stack = std::make_unique<ServiceStack>(); }
 
-    void seed(AffirmationFields fields) {
-        fields.id = fields.id.isEmpty() ? QStringLiteral("a1") : fields.id;
-        fields.createdAt = clock.now();
-        storage.insertAffirmation(Affirmation(fields));
-        affirmations.loadAffirmations();
-    }
+    FakeClock& clock() { return stack->clock; }
+    FakeTimers& timers() { return stack->timers; }
+    FakeOverlayHost& host() { return stack->host; }
+    SettingsService& settings() { return stack->settings; }
+    AffirmationService& affirmations() { return stack->affirmations; }
+    StorageService& storage() { return stack->storage; }
+    OverlayService& overlay() { return stack->overlay; }
+    void seed(AffirmationFields fields) { stack->seed(std::move(fields)); }
 
     void startAndRunFirstTick() {
-        test::waitFor(overlay->start());
-        timers.advance(OverlayService::kFirstTickDelay);
+        test::waitFor(overlay().start());
+        timers().advance(OverlayService::kFirstTickDelay);
     }
 
-    QList<QVariantMap> shows() const {
+    QList<QVariantMap> shows() {
         QList<QVariantMap> maps;
-        for (const QVariant& argument : host.argumentsOf(QStringLiteral("showOverlay")))
+        for (const QVariant& argument : host().argumentsOf(QStringLiteral("showOverlay")))
             maps.append(argument.toMap());
         return maps;
     }
     // The method names the host received, without the recording poll.
-    QStringList flashCalls() const {
+    QStringList flashCalls() {
         QStringList names;
-        for (const channel::MethodCall& call : host.calls)
+        for (const channel::MethodCall& call : host().calls)
             if (call.method != QLatin1String("isScreenBeingRecorded"))
                 names.append(call.method);
         return names;
@@ -116,28 +86,28 @@ TEST_F(Scheduler, GateDecidesInOrder) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        SetUp();
+        SetUp(); // a fresh stack for each row
         seed({.content = QStringLiteral("I act")});
-        settings.setAutoPauseRecording(row.autoPause);
+        settings().setAutoPauseRecording(row.autoPause);
         if (row.paused) {
             // A pause given now; an "elapsed" one ended before the first tick.
-            settings.pause(row.pauseEndsInMs
-                               ? std::optional(std::chrono::milliseconds(
-                                     *row.pauseEndsInMs < 0 ? 1000 : *row.pauseEndsInMs + 4000))
-                               : std::nullopt);
+            settings().pause(row.pauseEndsInMs
+                                 ? std::optional(std::chrono::milliseconds(
+                                       *row.pauseEndsInMs < 0 ? 1000 : *row.pauseEndsInMs + 4000))
+                                 : std::nullopt);
         }
-        host.answer(QStringLiteral("isScreenBeingRecorded"), row.recording);
+        host().answer(QStringLiteral("isScreenBeingRecorded"), row.recording);
         if (row.recording) {
-            test::waitFor(overlay->start());
-            timers.advance(OverlayService::kRecordingPollPeriod); // the poll learns of it first
-            test::waitFor(overlay->stop());
+            test::waitFor(overlay().start());
+            timers().advance(OverlayService::kRecordingPollPeriod); // the poll learns of it first
+            test::waitFor(overlay().stop());
         }
         if (row.asleep)
-            test::waitFor(host.sendToLibrary(QStringLiteral("onScreenSleepStatusChanged"), true));
-        host.calls.clear();
+            test::waitFor(host().sendToLibrary(QStringLiteral("onScreenSleepStatusChanged"), true));
+        host().calls.clear();
         startAndRunFirstTick();
         EXPECT_EQ(shows().size(), row.flashes ? 1 : 0);
-        EXPECT_EQ(settings.settings().isPaused, row.stillPausedAfter);
+        EXPECT_EQ(settings().settings().isPaused, row.stillPausedAfter);
     }
 }
 
@@ -151,21 +121,21 @@ TEST_F(Scheduler, DurationShortensWithTheConditioningLevel) {
     for (const auto& row : cases) {
         SCOPED_TRACE(
             QStringLiteral("%1 ms at level %2").arg(row.base).arg(row.level).toStdString());
-        SetUp();
-        settings.setFlashDuration(row.base);
+        SetUp(); // a fresh stack for each row
+        settings().setFlashDuration(row.base);
         seed({.content = QStringLiteral("I act"), .conditioningLevel = row.level});
         startAndRunFirstTick();
         ASSERT_EQ(shows().size(), 1);
         EXPECT_EQ(shows()[0]["duration"].toLongLong(), row.shown);
-        EXPECT_EQ(storage.getDisplayHistory().first().durationMs, row.shown);
+        EXPECT_EQ(storage().getDisplayHistory().first().durationMs, row.shown);
     }
 }
 
 TEST_F(Scheduler, ImageAndTextShareTheDuration) {
-    settings.setFlashDuration(750);
-    settings.setAudioChimeEnabled(true);
-    settings.setTTSEnabled(true);
-    overlay->setSpeechPlayer(&speaker);
+    settings().setFlashDuration(750);
+    settings().setAudioChimeEnabled(true);
+    settings().setTTSEnabled(true);
+    overlay().setSpeechPlayer(&speaker);
     seed({.content = QStringLiteral("I see it"), .imagePath = QStringLiteral("/tmp/goal.png")});
 
     startAndRunFirstTick();
@@ -177,7 +147,7 @@ TEST_F(Scheduler, ImageAndTextShareTheDuration) {
     EXPECT_FALSE(shows()[0].contains(QStringLiteral("fontFamily")));
     EXPECT_TRUE(speaker.spoken.isEmpty()) << "nothing is spoken before the text shows";
 
-    timers.advance(375ms);
+    timers().advance(375ms);
     ASSERT_EQ(shows().size(), 2);
     EXPECT_EQ(flashCalls(), (QStringList{"showOverlay", "hideOverlay", "showOverlay"}));
     EXPECT_EQ(shows()[1]["text"].toString(), QStringLiteral("I see it"));
@@ -187,39 +157,39 @@ TEST_F(Scheduler, ImageAndTextShareTheDuration) {
     ASSERT_EQ(speaker.spoken.size(), 1);
     EXPECT_EQ(speaker.spoken[0].second, QStringLiteral("I see it"));
 
-    const QList<DisplayHistoryEntry> log = storage.getDisplayHistory();
+    const QList<DisplayHistoryEntry> log = storage().getDisplayHistory();
     ASSERT_EQ(log.size(), 1);
     EXPECT_EQ(log[0].durationMs, 750);
     EXPECT_EQ(log[0].affirmationContent, QStringLiteral("I see it"));
-    EXPECT_TRUE(affirmations.affirmations().first().lastShownAt().has_value());
-    EXPECT_EQ(affirmations.affirmations().first().repetitionCount(), 1);
+    EXPECT_TRUE(affirmations().affirmations().first().lastShownAt().has_value());
+    EXPECT_EQ(affirmations().affirmations().first().repetitionCount(), 1);
 }
 
 TEST_F(Scheduler, ImageOnlyFlashIsShownOnceAndNotSpoken) {
-    settings.setTTSEnabled(true);
-    overlay->setSpeechPlayer(&speaker);
+    settings().setTTSEnabled(true);
+    overlay().setSpeechPlayer(&speaker);
     seed({.content = QString(), .imagePath = QStringLiteral("/tmp/goal.png")});
     startAndRunFirstTick();
-    timers.advance(600ms);
+    timers().advance(600ms);
     ASSERT_EQ(shows().size(), 1);
     EXPECT_EQ(shows()[0]["duration"].toLongLong(), 500);
     EXPECT_TRUE(speaker.spoken.isEmpty());
-    const QList<DisplayHistoryEntry> log = storage.getDisplayHistory();
+    const QList<DisplayHistoryEntry> log = storage().getDisplayHistory();
     ASSERT_EQ(log.size(), 1);
     EXPECT_EQ(log[0].affirmationContent, QString(QLatin1String("")));
 }
 
 TEST_F(Scheduler, PlanFollowsTheTextSmallerAndUnchanged) {
-    settings.setPerspective(Perspective::secondPerson);
-    settings.setUserName(QStringLiteral("Sam"));
+    settings().setPerspective(Perspective::secondPerson);
+    settings().setUserName(QStringLiteral("Sam"));
     seed({.content = QStringLiteral("I am calm"),
           .implementationIntention = QStringLiteral("If I rush, then I breathe")});
     startAndRunFirstTick();
-    timers.advance(500ms); // the text's hold time
+    timers().advance(500ms); // the text's hold time
     EXPECT_EQ(shows().size(), 1);
-    timers.advance(499ms);
+    timers().advance(499ms);
     EXPECT_EQ(shows().size(), 1) << "the plan waits 500 ms after the text is hidden";
-    timers.advance(1ms);
+    timers().advance(1ms);
     ASSERT_EQ(shows().size(), 2);
     const QVariantMap text = shows()[0];
     const QVariantMap plan = shows()[1];
@@ -230,19 +200,19 @@ TEST_F(Scheduler, PlanFollowsTheTextSmallerAndUnchanged) {
     EXPECT_EQ(plan["textColor"], text["textColor"]);
     EXPECT_EQ(plan["duration"].toLongLong(), 500);
     EXPECT_FALSE(plan["playChime"].toBool());
-    timers.advance(500ms);
+    timers().advance(500ms);
     EXPECT_EQ(flashCalls().last(), QStringLiteral("hideOverlay"));
-    EXPECT_EQ(storage.getDisplayHistory().size(), 1);
+    EXPECT_EQ(storage().getDisplayHistory().size(), 1);
 }
 
 TEST_F(Scheduler, RequestFollowsTheLookSettings) {
-    settings.setFlashPosition(FlashPosition::random);
-    settings.setFontRotationEnabled(false);
-    settings.setColourRotationEnabled(false);
-    settings.setTextBackgroundEnabled(true);
-    settings.setFlashFontSize(40);
+    settings().setFlashPosition(FlashPosition::random);
+    settings().setFontRotationEnabled(false);
+    settings().setColourRotationEnabled(false);
+    settings().setTextBackgroundEnabled(true);
+    settings().setFlashFontSize(40);
     seed({.content = QStringLiteral("I act")});
-    lookRandom.forceDouble(0.5);
+    stack->lookRandom.forceDouble(0.5);
     startAndRunFirstTick();
     ASSERT_EQ(shows().size(), 1);
     const QVariantMap request = shows()[0];
@@ -250,95 +220,95 @@ TEST_F(Scheduler, RequestFollowsTheLookSettings) {
     EXPECT_FALSE(request.contains(QStringLiteral("textColor")));
     EXPECT_TRUE(request["textBackground"].toBool());
     EXPECT_DOUBLE_EQ(request["fontSize"].toDouble(), 40.0);
-    EXPECT_EQ(lookRandom.intDraws, 0);
+    EXPECT_EQ(stack->lookRandom.intDraws, 0);
     // The random position is the one the millisecond clock picks among the nine others.
     const QVariantMap position = request["position"].toMap();
-    EXPECT_EQ(FlashLooks::positionOf(FlashPosition::random, clock.nowMs()),
+    EXPECT_EQ(FlashLooks::positionOf(FlashPosition::random, clock().nowMs()),
               QPointF(position["x"].toDouble(), position["y"].toDouble()));
-    EXPECT_EQ(storage.getDisplayHistory().first().position, QStringLiteral("Random"));
+    EXPECT_EQ(storage().getDisplayHistory().first().position, QStringLiteral("Random"));
 }
 
 TEST_F(Scheduler, RefusedFlashStillCounts) {
-    host.refuse(QStringLiteral("showOverlay"));
+    host().refuse(QStringLiteral("showOverlay"));
     seed({.content = QStringLiteral("I act")});
     startAndRunFirstTick();
-    EXPECT_EQ(storage.getDisplayHistory().size(), 1);
-    EXPECT_TRUE(affirmations.affirmations().first().lastShownAt().has_value());
-    EXPECT_TRUE(timers.nextOneShotIn().has_value()) << "the loop goes on";
+    EXPECT_EQ(storage().getDisplayHistory().size(), 1);
+    EXPECT_TRUE(affirmations().affirmations().first().lastShownAt().has_value());
+    EXPECT_TRUE(timers().nextOneShotIn().has_value()) << "the loop goes on";
 }
 
 TEST_F(Scheduler, LoopRunsOnceAndWaitsFromTheEndOfEachFlash) {
     seed({.content = QStringLiteral("I act")});
-    test::waitFor(overlay->start());
-    test::waitFor(overlay->start());
-    EXPECT_EQ(timers.nextOneShotIn(), 4000);
-    timers.advance(OverlayService::kFirstTickDelay);
-    timers.advance(500ms);
+    test::waitFor(overlay().start());
+    test::waitFor(overlay().start());
+    EXPECT_EQ(timers().nextOneShotIn(), 4000);
+    timers().advance(OverlayService::kFirstTickDelay);
+    timers().advance(500ms);
     EXPECT_EQ(shows().size(), 1);
-    const std::optional<qint64> next = timers.nextOneShotIn();
+    const std::optional<qint64> next = timers().nextOneShotIn();
     ASSERT_TRUE(next.has_value());
     EXPECT_GE(*next, 60'000);
     EXPECT_LE(*next, 120'000);
-    timers.advance(std::chrono::milliseconds(*next));
+    timers().advance(std::chrono::milliseconds(*next));
     EXPECT_EQ(shows().size(), 2);
 
     // Stopping in the middle of a flash lets it finish, but arms nothing after it.
-    test::waitFor(overlay->stop());
-    timers.advance(1s);
-    EXPECT_EQ(timers.pendingCount(), 0) << "no tick and no poll remain";
+    test::waitFor(overlay().stop());
+    timers().advance(1s);
+    EXPECT_EQ(timers().pendingCount(), 0) << "no tick and no poll remain";
     EXPECT_EQ(flashCalls().last(), QStringLiteral("hideOverlay"));
 }
 
 TEST_F(Scheduler, DisplaySleepHidesAtOnceAndHoldsFlashes) {
     seed({.content = QStringLiteral("I act")});
-    settings.setFlashDuration(2000);
+    settings().setFlashDuration(2000);
     startAndRunFirstTick();
-    host.calls.clear();
-    test::waitFor(host.sendToLibrary(QStringLiteral("onScreenSleepStatusChanged"), true));
+    host().calls.clear();
+    test::waitFor(host().sendToLibrary(QStringLiteral("onScreenSleepStatusChanged"), true));
     FakeTimers::settle();
     EXPECT_EQ(flashCalls(), QStringList{"hideOverlay"});
-    timers.advance(10min);
-    EXPECT_EQ(host.argumentsOf(QStringLiteral("showOverlay")).size(), 0);
+    timers().advance(10min);
+    EXPECT_EQ(host().argumentsOf(QStringLiteral("showOverlay")).size(), 0);
 
-    test::waitFor(host.sendToLibrary(QStringLiteral("onScreenSleepStatusChanged"), false));
-    timers.advance(2min);
-    EXPECT_GE(host.argumentsOf(QStringLiteral("showOverlay")).size(), 1);
+    test::waitFor(host().sendToLibrary(QStringLiteral("onScreenSleepStatusChanged"), false));
+    timers().advance(2min);
+    EXPECT_GE(host().argumentsOf(QStringLiteral("showOverlay")).size(), 1);
 }
 
 TEST_F(Scheduler, HostCallsWithoutABooleanAreRefused) {
-    EXPECT_THROW(test::waitFor(host.sendToLibrary(QStringLiteral("onScreenSleepStatusChanged"),
-                                                  QStringLiteral("yes"))),
+    EXPECT_THROW(test::waitFor(host().sendToLibrary(QStringLiteral("onScreenSleepStatusChanged"),
+                                                    QStringLiteral("yes"))),
                  channel::PlatformException);
-    EXPECT_EQ(test::waitFor(host.sendToLibrary(QStringLiteral("somethingElse"), 1)), QVariant());
-    EXPECT_FALSE(overlay->isScreenAsleep());
+    EXPECT_EQ(test::waitFor(host().sendToLibrary(QStringLiteral("somethingElse"), 1)), QVariant());
+    EXPECT_FALSE(overlay().isScreenAsleep());
 }
 
 TEST_F(Scheduler, RecordingPollFollowsTheHost) {
-    test::waitFor(overlay->start());
-    host.answer(QStringLiteral("isScreenBeingRecorded"), true);
-    timers.advance(3s);
-    EXPECT_TRUE(overlay->isRecording());
-    host.refuse(QStringLiteral("isScreenBeingRecorded"));
-    timers.advance(3s);
-    EXPECT_FALSE(overlay->isRecording()) << "a refusal counts as not recording";
-    host.answer(QStringLiteral("isScreenBeingRecorded"), {});
-    timers.advance(3s);
-    EXPECT_FALSE(overlay->isRecording());
+    test::waitFor(overlay().start());
+    host().answer(QStringLiteral("isScreenBeingRecorded"), true);
+    timers().advance(3s);
+    EXPECT_TRUE(overlay().isRecording());
+    host().refuse(QStringLiteral("isScreenBeingRecorded"));
+    timers().advance(3s);
+    EXPECT_FALSE(overlay().isRecording()) << "a refusal counts as not recording";
+    host().answer(QStringLiteral("isScreenBeingRecorded"), {});
+    timers().advance(3s);
+    EXPECT_FALSE(overlay().isRecording());
 }
 
 TEST_F(Scheduler, PreviewIgnoresTheGateAndRecordsNothing) {
-    settings.pause();
-    settings.setFlashDuration(400);
-    auto preview = overlay->showPreview(QStringLiteral("I lead"), QStringLiteral("/tmp/goal.png"));
+    settings().pause();
+    settings().setFlashDuration(400);
+    auto preview = overlay().showPreview(QStringLiteral("I lead"), QStringLiteral("/tmp/goal.png"));
     FakeTimers::settle();
     ASSERT_EQ(shows().size(), 1);
     EXPECT_EQ(shows()[0]["imagePath"].toString(), QStringLiteral("/tmp/goal.png"));
     EXPECT_EQ(shows()[0]["duration"].toLongLong(), 400);
-    timers.advance(400ms);
+    timers().advance(400ms);
     test::waitFor(std::move(preview));
     EXPECT_EQ(flashCalls(), (QStringList{"showOverlay", "hideOverlay"}));
-    EXPECT_TRUE(storage.getDisplayHistory().isEmpty());
+    EXPECT_TRUE(storage().getDisplayHistory().isEmpty());
 
-    host.refuse(QStringLiteral("showOverlay"));
-    EXPECT_NO_THROW(test::waitFor(overlay->showPreview(QStringLiteral("I lead"))));
+    host().refuse(QStringLiteral("showOverlay"));
+    EXPECT_NO_THROW(test::waitFor(overlay().showPreview(QStringLiteral("I lead"))));
 }

@@ -235,3 +235,19 @@ TEST_F(ThemedWindow, MarkingAShownFrameAsACardRestylesIt) {
     markAsCard(*late);
     EXPECT_TRUE(looksLike(shownAtCentre(*late), AppTheme::lightTheme().colours().surface));
 }
+
+TEST_F(ThemedWindow, TitleBarTextStartsAtItsPadding) {
+    auto* title = new QLabel(QStringLiteral("Settings"));
+    markAsTitleBar(*title);
+    window.layout()->addWidget(title);
+    QTest::qWait(0);
+    EXPECT_EQ(title->font().pixelSize(), 20);
+    EXPECT_EQ(title->font().weight(), QFont::DemiBold);
+    EXPECT_EQ(title->contentsRect().left(), 24);
+    EXPECT_EQ(title->indent(), 0) << "a frame-width indent would push the text past the padding";
+    apply(AppTheme::darkTheme());
+    EXPECT_TRUE(
+        looksLike(shownAt(*title, QPoint(4, 4)), AppTheme::darkTheme().colours().pageBackground));
+    EXPECT_EQ(title->palette().color(QPalette::WindowText),
+              AppTheme::darkTheme().colours().mainText);
+}

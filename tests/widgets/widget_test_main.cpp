@@ -12,8 +12,12 @@ void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
     previousHandler(type, context, message);
     if (type != QtWarningMsg && type != QtCriticalMsg && type != QtFatalMsg)
         return;
-    // The offscreen platform says this for every top-level window it shows.
-    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+    // The offscreen platform's notes on what it cannot do (size hints of every window it
+    // shows, raising and keyboard grabs of popup menus) are not faults of the code.
+    if (message.startsWith(QLatin1String("This plugin does not support ")))
+        return;
+    // The offscreen platform has no tray; Qt says so when a tray icon is created.
+    if (message.contains(QLatin1String("systemTrayWindowChanged")))
         return;
     if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
         ADD_FAILURE() << "Qt warning: " << message.toStdString();

@@ -1,0 +1,45 @@
+#include "brevola_app.h"
+
+#include "app_services.h"
+#include "screens/main_screen.h"
+#include "services/settings_service.h"
+#include "services/tray_service.h"
+#include "theme/app_theme.h"
+#include "window_control.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace brevola {
+
+BrevolaApp::BrevolaApp(AppServices& services, WindowControl& window, const Clock& clock, QWidget* parent)
+    : QWidget(parent), services_(services), window_(window) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // Until the first-run flow exists every user starts on the main screen.
+    layout->addWidget(new MainScreen(services, clock));
+
+    connect(&window_, &WindowControl::closeRequested, this, [this] { window_.hide(); });
+    connect(&services_.settings, &SettingsService::changed, this, &BrevolaApp::applySettings);
+    applySettings();
+}
+
+void BrevolaApp::applySettings() {
+    const AppSettings& settings = services_.settings.settings();
+    const AppTheme theme = settings.themeMode == ThemeMode::light ? AppTheme::lightTheme() : AppTheme::darkTheme();
+    theme.applyTo(*qApp);
+    const std::optional<QString>& language = services_.settings.locale();
+    QLocale::setDefault(language ? QLocale(*language) : QLocale::system());
+}
+
+void BrevolaApp::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (firstFrameDrawn_)
+        return;
+    firstFrameDrawn_ = true;
+    // Hand the tray its way back to the window once something is on screen.
+    QTimer::singleShot(0, this, [this] { services_.tray.setShowWindowCallback([this] { window_.showAndFocus(); }); });
+}
+
+} // namespace brevola

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+namespace brevola {
+
+struct AppServices;
+class Clock;
+class WindowControl;
+
+// The root of the library's interface: applies theme and language from the settings,
+// shows the main screen, hides the window instead of closing it, and hands the tray the
+// way to bring the window back.
+class BrevolaApp : public QWidget {
+    Q_OBJECT
+public:
+    BrevolaApp(AppServices& services, WindowControl& window, const Clock& clock, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void applySettings();
+
+    AppServices& services_;
+    WindowControl& window_;
+    bool firstFrameDrawn_ = false;
+};
+
+} // namespace brevola

@@ -1,0 +1,70 @@
+#include "screens/main/add_affirmation_dialog.h"
+
+#include "l10n/strings.h"
+#include "theme/style_roles.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brevola {
+
+namespace {
+
+constexpr int kPadding = 24;
+constexpr int kMinimumWidth = 440;
+// The theme gives text fields 12 pixels of inner space above and below.
+constexpr int kFieldPaddingY = 12;
+
+} // namespace
+
+AddAffirmationDialog::AddAffirmationDialog(QWidget* parent)
+    : QDialog(parent), field_(new QPlainTextEdit(this)),
+      cancelButton_(new QPushButton(Strings::cancel(), this)),
+      addButton_(new QPushButton(Strings::add(), this)) {
+    setWindowTitle(Strings::addAffirmation());
+    setModal(true);
+    setMinimumWidth(kMinimumWidth);
+
+    auto* heading = new QLabel(Strings::addAffirmation(), this);
+    setTextStyle(*heading, TextStyle::HeadlineSmall);
+
+    field_->setPlaceholderText(Strings::enterAffirmation());
+    field_->setAccessibleName(Strings::addAffirmation());
+    field_->setTabChangesFocus(true);
+    const int lines = field_->fontMetrics().lineSpacing() * kVisibleLines;
+    const int documentMargins = 2 * static_cast<int>(field_->document()->documentMargin());
+    field_->setFixedHeight(lines + documentMargins + 2 * kFieldPaddingY + 2 * field_->frameWidth());
+
+    cancelButton_->setFlat(true);
+    cancelButton_->setAutoDefault(false);
+    addButton_->setDefault(true);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(addButton_, &QPushButton::clicked, this, &AddAffirmationDialog::requestAdd);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    buttons->addWidget(cancelButton_);
+    buttons->addWidget(addButton_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    layout->setSpacing(16);
+    layout->addWidget(heading);
+    layout->addWidget(field_);
+    layout->addSpacing(4);
+    layout->addLayout(buttons);
+
+    field_->setFocus();
+}
+
+void AddAffirmationDialog::requestAdd() {
+    const QString text = field_->toPlainText().trimmed();
+    if (!text.isEmpty())
+        emit addRequested(text);
+}
+
+} // namespace brevola

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "l10n/strings.h"
+#include "widgets/line_icon.h"
+
+#include <array>
+
+namespace brevola {
+
+// The main window's four screens, in sidebar order; the index is the tab number.
+struct MainTab {
+    LineIcon icon;
+    QString (*label)();
+};
+
+inline constexpr int kDashboardTab = 0;
+inline constexpr int kAffirmationsTab = 1;
+inline constexpr int kHistoryTab = 2;
+inline constexpr int kSettingsTab = 3;
+
+inline constexpr std::array<MainTab, 4> kMainTabs{{
+    {LineIcon::Dashboard, &Strings::navDashboard},
+    {LineIcon::Quote, &Strings::navAffirmations},
+    {LineIcon::History, &Strings::navHistory},
+    {LineIcon::Settings, &Strings::navSettings},
+}};
+
+inline constexpr bool isMainTab(int index) {
+    return index >= 0 && index < static_cast<int>(kMainTabs.size());
+}
+
+} // namespace brevola

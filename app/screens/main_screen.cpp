@@ -1,0 +1,181 @@
+#include "screens/main_screen.h"
+
+#include "app_services.h"
+#include "l10n/strings.h"
+#include "screens/main/add_affirmation_dialog.h"
+#include "screens/main/main_tabs.h"
+#include "screens/main/sidebar.h"
+#include "screens/placeholder_screen.h"
+#include "services/affirmation_service.h"
+#include "services/overlay_service.h"
+#include "services/pause_choice.h"
+#include "services/settings_service.h"
+#include "services/unawaited_task.h"
+#include "widgets/notice_bar.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <exception>
+
+namespace brevola {
+
+namespace {
+
+const QString kTag = QStringLiteral("[MainScreen]");
+constexpr std::chrono::milliseconds kAddedNoticeDuration{2000};
+
+} // namespace
+
+MainScreen::MainScreen(AppServices& services, const Clock& clock, QWidget* parent)
+    : QWidget(parent), services_(services), clock_(clock), sidebar_(new Sidebar(this)),
+      contentPane_(new QWidget(this)), contentLayout_(new QVBoxLayout(contentPane_)),
+      notices_(new NoticeBar(*contentPane_)) {
+    setObjectName(QStringLiteral("MainScreenShortcuts"));
+    // Clicks on empty areas keep focus here, where the shortcuts listen.
+    setFocusPolicy(Qt::ClickFocus);
+
+    contentLayout_->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(sidebar_);
+    layout->addWidget(contentPane_, 1);
+
+    SettingsService& settings = services_.settings;
+    sidebar_->setPaused(settings.settings().isPaused);
+    // Pauses and resumes from anywhere (tray, scheduler, this window) come through here.
+    connect(&settings, &SettingsService::changed, this,
+            [this] { sidebar_->setPaused(services_.settings.settings().isPaused); });
+    connect(sidebar_, &Sidebar::tabChosen, this, &MainScreen::navigateToTab);
+    connect(sidebar_, &Sidebar::resumeRequested, this,
+            [this] { changePause([this] { services_.settings.resume(); }); });
+    connect(sidebar_, &Sidebar::pauseChosen, this, [this](PauseChoice choice) {
+        changePause([this, choice] { pauseFor(services_.settings, choice, clock_); });
+    });
+
+    bindShortcuts();
+    showScreen(kDashboardTab);
+}
+
+MainScreen::~MainScreen() = default;
+
+void MainScreen::bindShortcuts() {
+    const std::pair<QKeyCombination, std::function<void()>> bindings[] = {
+        {Qt::CTRL | Qt::Key_Comma, [this] { navigateToTab(kSettingsTab); }},
+        {Qt::CTRL | Qt::Key_N, [this] { showAddAffirmationDialog(); }},
+        {Qt::CTRL | Qt::Key_P, [this] { togglePause(); }},
+        {Qt::CTRL | Qt::Key_1, [this] { navigateToTab(kDashboardTab); }},
+        {Qt::CTRL | Qt::Key_2, [this] { navigateToTab(kAffirmationsTab); }},
+        {Qt::CTRL | Qt::Key_3, [this] { navigateToTab(kHistoryTab); }},
+        {Qt::CTRL | Qt::Key_4, [this] { navigateToTab(kSettingsTab); }},
+    };
+    for (const auto& [keys, action] : bindings) {
+        // Dialogs are windows of their own, so the shortcuts rest while one is open.
+        auto* shortcut = new QShortcut(QKeySequence(keys), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setAutoRepeat(true);
+        connect(shortcut, &QShortcut::activated, this, action);
+    }
+}
+
+void MainScreen::navigateToTab(int index) {
+    if (!isMainTab(index) || index == selectedTab_)
+        return;
+    selectedTab_ = index;
+    sidebar_->setSelectedTab(index);
+    showScreen(index);
+}
+
+void MainScreen::showScreen(int index) {
+    if (screen_) {
+        // Later, not now: the old screen may be the one asking to navigate.
+        screen_->hide();
+        contentLayout_->removeWidget(screen_);
+        screen_->deleteLater();
+    }
+    screen_ = new PlaceholderScreen(kMainTabs[index].label(), contentPane_);
+    contentLayout_->addWidget(screen_);
+    keepShortcutFocus();
+}
+
+void MainScreen::keepShortcutFocus() {
+    QWidget* focus = window()->focusWidget();
+    if (focus != this && !isAncestorOf(focus))
+        setFocus(Qt::OtherFocusReason);
+}
+
+void MainScreen::togglePause() {
+    if (services_.settings.settings().isPaused)
+        changePause([this] { services_.settings.resume(); });
+    else
+        changePause([this] { pauseFor(services_.settings, PauseChoice::fifteenMinutes, clock_); });
+}
+
+void MainScreen::changePause(const std::function<void()>& change) {
+    try {
+        change();
+    } catch (const std::exception& error) {
+        qWarning().noquote() << kTag << "Could not change the pause:" << error.what();
+        notices_->showNotice(Strings::pauseNotChangedNotice(), NoticeBar::Kind::Error);
+    }
+}
+
+void MainScreen::showAddAffirmationDialog() {
+    if (addDialog_)
+        return;
+    addDialog_ = new AddAffirmationDialog(this);
+    addDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(addDialog_, &AddAffirmationDialog::addRequested, this,
+            [this, dialog = addDialog_](const QString& text) {
+                if (dialog)
+                    addFromDialog(*dialog, text);
+            });
+    addDialog_->open();
+}
+
+AddAffirmationDialog* MainScreen::addAffirmationDialog() const {
+    return addDialog_;
+}
+
+void MainScreen::addFromDialog(AddAffirmationDialog& dialog, const QString& text) {
+    try {
+        // A text already in the list is skipped quietly; the preview still shows it.
+        services_.affirmations.addAffirmation(text);
+    } catch (const std::exception& error) {
+        // The dialog stays open with the text, so nothing typed is lost.
+        qWarning().noquote() << kTag << "Could not add the affirmation:" << error.what();
+        notices_->showNotice(Strings::affirmationNotSavedNotice(), NoticeBar::Kind::Error);
+        return;
+    }
+    dialog.accept();
+    runUnawaited(services_.overlay.showPreview(text), kTag, QStringLiteral("Preview flash"));
+    notices_->showNotice(Strings::affirmationAddedNotice(), NoticeBar::Kind::Success,
+                         kAddedNoticeDuration);
+}
+
+void MainScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    keepShortcutFocus();
+}
+
+void MainScreen::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (!firstFrameSeen_) {
+        firstFrameSeen_ = true;
+        // Queued, so the loop starts once this frame is on screen.
+        QTimer::singleShot(0, this, &MainScreen::startFlashLoop);
+    }
+}
+
+void MainScreen::startFlashLoop() {
+    runUnawaited(services_.overlay.start(), kTag, QStringLiteral("Starting the flash loop"));
+}
+
+} // namespace brevola

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "screens/main/add_affirmation_dialog.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QVBoxLayout;
+
+namespace brevola {
+
+class Clock;
+class NoticeBar;
+class Sidebar;
+struct AppServices;
+
+// The main window's content once onboarding is done: the sidebar on the left, the chosen
+// screen on the right, the window-wide keyboard shortcuts and the quick-add dialog. It
+// starts the flash loop after it has first been drawn, so nothing flashes before the
+// window is on screen.
+class MainScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    MainScreen(AppServices& services, const Clock& clock, QWidget* parent = nullptr);
+    ~MainScreen() override;
+
+    int selectedTab() const { return selectedTab_; }
+    // Shows the tab's screen afresh; an index outside the four tabs is ignored.
+    void navigateToTab(int index);
+    // Resumes when paused, otherwise pauses for 15 minutes.
+    void togglePause();
+    // Opens the quick-add dialog unless it is open already.
+    void showAddAffirmationDialog();
+
+    Sidebar& sidebar() const { return *sidebar_; }
+    NoticeBar& notices() const { return *notices_; }
+    QWidget& currentScreen() const { return *screen_; }
+    // The open quick-add dialog, or none.
+    AddAffirmationDialog* addAffirmationDialog() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void bindShortcuts();
+    void showScreen(int index);
+    // The shortcuts work only while focus is inside this screen, so it takes focus back
+    // whenever it would otherwise be lost.
+    void keepShortcutFocus();
+    void changePause(const std::function<void()>& change);
+    void addFromDialog(AddAffirmationDialog& dialog, const QString& text);
+    void startFlashLoop();
+
+    AppServices& services_;
+    const Clock& clock_;
+    Sidebar* sidebar_;
+    QWidget* contentPane_;
+    QVBoxLayout* contentLayout_;
+    QWidget* screen_ = nullptr;
+    NoticeBar* notices_;
+    QPointer<AddAffirmationDialog> addDialog_;
+    int selectedTab_ = 0;
+    bool firstFrameSeen_ = false;
+};
+
+} // namespace brevola

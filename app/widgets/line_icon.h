@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+
+namespace brevola {
+
+// The few small icons of the main window, drawn as vectors so they stay sharp at any scale
+// and take the colour of the text beside them.
+enum class LineIcon {
+    Dashboard,
+    Quote,
+    History,
+    Settings,
+    Play,
+    Pause,
+    ChevronUp,
+};
+
+// Draws the icon into the square area, in the given colour.
+void drawLineIcon(QPainter& painter, LineIcon icon, const QRectF& area, const QColor& colour);
+
+} // namespace brevola

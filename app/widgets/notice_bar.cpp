@@ -1,0 +1,114 @@
+#include "widgets/notice_bar.h"
+
+#include "theme/app_theme.h"
+#include "theme/status_colours.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace brevola {
+
+namespace {
+
+constexpr int kMargin = 16;
+constexpr int kPaddingX = 20;
+constexpr int kPaddingY = 12;
+constexpr int kMinimumWidth = 240;
+constexpr int kMaximumWidth = 560;
+constexpr qreal kRadius = 8.0;
+constexpr int kTextPixelSize = 14;
+
+// Light text where it reads well, dark text on the light amber.
+QColor textOn(const QColor& background) {
+    return background.lightnessF() > 0.62 ? QColor(0x24, 0x1F, 0x1B) : QColor(Qt::white);
+}
+
+} // namespace
+
+NoticeBar::NoticeBar(QWidget& host) : QWidget(&host), host_(host), label_(new QLabel(this)) {
+    QFont font = label_->font();
+    font.setPixelSize(kTextPixelSize);
+    font.setWeight(QFont::Medium);
+    label_->setFont(font);
+    label_->setWordWrap(true);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignCenter);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(kPaddingX, kPaddingY, kPaddingX, kPaddingY);
+    layout->addWidget(label_);
+
+    hideTimer_.setSingleShot(true);
+    connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+    host_.installEventFilter(this);
+    hide();
+}
+
+void NoticeBar::showNotice(const QString& text, Kind kind, std::chrono::milliseconds duration) {
+    kind_ = kind;
+    label_->setText(text);
+    QPalette colours = label_->palette();
+    colours.setColor(QPalette::WindowText, textOn(background()));
+    label_->setPalette(colours);
+    setAccessibleName(text);
+
+    placeOnHost();
+    raise();
+    show();
+    update();
+    hideTimer_.start(duration);
+
+    QAccessibleEvent announcement(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+QString NoticeBar::text() const {
+    return label_->text();
+}
+
+QColor NoticeBar::background() const {
+    switch (kind_) {
+    case Kind::Success:
+        return StatusColours::positive();
+    case Kind::Warning:
+        return StatusColours::caution();
+    case Kind::Error:
+        break;
+    }
+    return AppTheme::error();
+}
+
+void NoticeBar::placeOnHost() {
+    const int available = host_.width() - 2 * kMargin;
+    const int textWidth = label_->fontMetrics().horizontalAdvance(label_->text());
+    const int width = std::min(
+        {available, kMaximumWidth, std::max(kMinimumWidth, textWidth + 2 * kPaddingX + 2)});
+    const int height = label_->heightForWidth(width - 2 * kPaddingX) + 2 * kPaddingY;
+    setGeometry((host_.width() - width) / 2, host_.height() - kMargin - height, width, height);
+}
+
+bool NoticeBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &host_ && isVisible()) {
+        if (event->type() == QEvent::Resize)
+            placeOnHost();
+        // A screen put on the host later must not cover the notice.
+        else if (event->type() == QEvent::ChildAdded)
+            raise();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void NoticeBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background());
+    painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+}
+
+} // namespace brevola

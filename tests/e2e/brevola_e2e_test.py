@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""End-to-end checks of the real brevola program on a private X server.
+
+Usage: brevola_e2e_test.py PATH_TO_BREVOLA
+"""
+
+import os
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import Xlib.display
+import Xlib.error
+import Xlib.protocol.event
+from Xlib import X
+
+BREVOLA = None
+FLASH_TITLE = "Brevola flash"
+MAIN_TITLE = "Brevola"
+
+
+class XServer:
+    """An Xvfb of our own, so the test never touches the user's display."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1440x900x24", "-nolisten", "tcp"],
+            pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            self.display = ":" + pipe.readline().strip()
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+def viewable_windows(display, title):
+    """The viewable windows with exactly this title, override-redirect ones included."""
+    connection = Xlib.display.Display(display)
+    try:
+        found = []
+        pending = [connection.screen().root]
+        while pending:
+            window = pending.pop()
+            try:
+                children = window.query_tree().children
+                if window.get_wm_name() == title and window.get_attributes().map_state == X.IsViewable:
+                    found.append(window.id)
+            except Xlib.error.BadWindow:
+                continue  # gone while we looked
+            pending.extend(children)
+        return found
+    finally:
+        connection.close()
+
+
+def ask_to_close(display, window_id):
+    """What the close button does: a WM_DELETE_WINDOW message to the window."""
+    connection = Xlib.display.Display(display)
+    try:
+        window = connection.create_resource_object("window", window_id)
+        protocols = connection.intern_atom("WM_PROTOCOLS")
+        delete = connection.intern_atom("WM_DELETE_WINDOW")
+        message = Xlib.protocol.event.ClientMessage(window=window, client_type=protocols,
+                                                    data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(message)
+        connection.flush()
+    finally:
+        connection.close()
+
+
+def wait_until(condition, timeout, interval=0.02):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(interval)
+    return False
+
+
+class BrevolaProgram(unittest.TestCase):
+    def setUp(self):
+        self.home = tempfile.TemporaryDirectory()
+        self.x = XServer()
+        self.env = {
+            **os.environ,
+            "DISPLAY": self.x.display,
+            "QT_QPA_PLATFORM": "xcb",
+            "XDG_DATA_HOME": os.path.join(self.home.name, "data"),
+            "XDG_CACHE_HOME": os.path.join(self.home.name, "cache"),
+            "XDG_CONFIG_HOME": os.path.join(self.home.name, "config"),
+            "XDG_RUNTIME_DIR": os.path.join(self.home.name, "runtime"),
+        }
+        os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700)
+        self.database = os.path.join(self.env["XDG_DATA_HOME"], "brevola", "brevola.db")
+        self.processes = []
+
+    def tearDown(self):
+        for process in self.processes:
+            if process.poll() is None:
+                process.kill()
+            process.wait(timeout=10)
+        self.x.stop()
+        self.home.cleanup()
+
+    def start(self):
+        process = subprocess.Popen([BREVOLA], env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                   text=True)
+        self.processes.append(process)
+        return process
+
+    def prepare_database(self):
+        """A database as Brevola makes it, set to flash every minute all day, every day."""
+        first = self.start()
+        self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 15), "no main window")
+        first.terminate()
+        first.wait(timeout=10)
+        with sqlite3.connect(self.database) as db:
+            db.executemany("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)", [
+                ("onboarding_complete", "true"), ("intensity", "Intense"), ("active_hours_start", "0:0"),
+                ("active_hours_end", "23:59"), ("active_days", "1,2,3,4,5,6,7"), ("flash_duration_ms", "500")])
+
+    def test_a_flash_appears_vanishes_and_is_logged(self):
+        self.prepare_database()
+        self.start()
+        self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, FLASH_TITLE), 8), "no flash within 8 s")
+        self.assertTrue(wait_until(lambda: not viewable_windows(self.x.display, FLASH_TITLE), 3), "the flash stayed")
+
+        def logged():
+            with sqlite3.connect(self.database) as db:
+                return db.execute("SELECT displayed_text FROM display_log").fetchall()
+        self.assertTrue(wait_until(lambda: len(logged()) == 1, 3))
+        self.assertTrue(logged()[0][0])
+
+    def test_a_corrupt_database_shows_the_error_page(self):
+        os.makedirs(os.path.dirname(self.database))
+        with open(self.database, "wb") as garbage:
+            garbage.write(b"this is not a database" * 200)
+        program = self.start()
+        self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 15), "no main window")
+        program.terminate()
+        _, errors = program.communicate(timeout=10)
+        self.assertIn("Brevola: startup failed: ", errors)
+
+    def test_a_second_start_raises_the_first_and_exits(self):
+        self.prepare_database()
+        first = self.start()
+        self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 15))
+        ask_to_close(self.x.display, viewable_windows(self.x.display, MAIN_TITLE)[0])
+        self.assertTrue(wait_until(lambda: not viewable_windows(self.x.display, MAIN_TITLE), 5))
+        second = self.start()
+        self.assertEqual(second.wait(timeout=15), 0)
+        self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 5), "the first did not come back")
+        self.assertIsNone(first.poll())
+
+
+if __name__ == "__main__":
+    BREVOLA = sys.argv.pop(1)
+    unittest.main()

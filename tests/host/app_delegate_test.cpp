@@ -1,0 +1,103 @@
+#include "host/app_delegate.h"
+#include "host/main_window.h"
+#include "host/overlay_plugin.h"
+#include "host/single_instance.h"
+#include "host/sound_effect_chime.h"
+
+#include "host_support/scripted_platform.h"
+#include "support/wait_for.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace brevola;
+
+namespace {
+
+struct AppDelegateTest : ::testing::Test {
+    test::ScriptedPlatform* platform = new test::ScriptedPlatform;
+    host::MainWindow window;
+    host::AppDelegate delegate{&window, [this] { return platform->take(); }};
+    channel::MethodChannel library{delegate.hostBinding().messenger,
+                                   host::OverlayPlugin::kChannelName};
+
+    void TearDown() override { delete platform; }
+};
+
+TEST_F(AppDelegateTest, OverlayChannelIsServedOnceLaunchingHasFinished) {
+    EXPECT_THROW(test::waitFor(library.invokeMethod(QStringLiteral("isScreenSleeping"))),
+                 channel::MissingPluginException);
+    delegate.applicationDidFinishLaunching();
+    EXPECT_EQ(test::waitFor(library.invokeMethod(QStringLiteral("isScreenSleeping"))),
+              QVariant(false));
+}
+
+TEST_F(AppDelegateTest, BindingHandsOverTheWindowsContentArea) {
+    HostBinding binding = delegate.hostBinding();
+    EXPECT_EQ(&binding.contentArea, window.centralWidget());
+}
+
+TEST_F(AppDelegateTest, ReopenShowsTheClosedWindowAgain) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(delegate.applicationShouldHandleReopen());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 3000));
+}
+
+TEST_F(AppDelegateTest, ReopenLeavesAVisibleWindowAlone) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect frame = window.geometry();
+    EXPECT_TRUE(delegate.applicationShouldHandleReopen());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.geometry(), frame);
+}
+
+TEST(SingleInstance, ASecondStartAsksTheRunningCopyToShowItself) {
+    QTemporaryDir folder;
+    const QString socket = folder.filePath(QStringLiteral("brevola.socket"));
+    host::SingleInstance first(socket);
+    ASSERT_TRUE(first.claim());
+    QSignalSpy activations(&first, &host::SingleInstance::activationRequested);
+
+    host::SingleInstance second(socket);
+    EXPECT_FALSE(second.claim());
+    EXPECT_TRUE(activations.wait(3000));
+    EXPECT_EQ(activations.size(), 1);
+}
+
+TEST(SingleInstance, ASocketLeftByACrashedCopyIsTakenOver) {
+    QTemporaryDir folder;
+    const QString socket = folder.filePath(QStringLiteral("brevola.socket"));
+    QFile stale(socket);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    host::SingleInstance instance(socket);
+    EXPECT_TRUE(instance.claim());
+    host::SingleInstance later(socket);
+    EXPECT_FALSE(later.claim());
+}
+
+TEST(SoundEffectChime, TheBundledChimeIsAShortWave) {
+    QFile chime(QStringLiteral(":/brevola/chime.wav"));
+    ASSERT_TRUE(chime.open(QIODevice::ReadOnly));
+    const QByteArray header = chime.read(44);
+    EXPECT_TRUE(header.startsWith("RIFF"));
+    EXPECT_EQ(header.mid(8, 4), QByteArray("WAVE"));
+    const double seconds = double(chime.size() - 44) / (44100 * 2);
+    EXPECT_GT(seconds, 0.05);
+    EXPECT_LT(seconds, 0.5);
+
+    host::SoundEffectChime player;
+    EXPECT_EQ(player.effect().source(), host::SoundEffectChime::source());
+    player.play(); // silent without an audio device, and must not fail
+}
+
+} // namespace

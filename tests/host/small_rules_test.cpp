@@ -1,0 +1,111 @@
+#include "host/color_from_hex.h"
+#include "host/display_sleep_state.h"
+#include "host/linux/pipewire_screen_cast_detector.h"
+#include "host/linux/xcb_under_wayland.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace brevola::host;
+
+TEST(ColorFromHex, OnlyHashAndSixHexDigitsGiveAColour) {
+    const QColor white(Qt::white);
+    const struct {
+        std::optional<QString> text;
+        QColor colour;
+    } rows[] = {
+        {QStringLiteral("#E85A5A"), QColor(232, 90, 90)},
+        {QStringLiteral("#e85a5a"), QColor(232, 90, 90)},
+        {QStringLiteral("#000000"), QColor(0, 0, 0)},
+        {QStringLiteral("E85A5A"), white},
+        {QStringLiteral("#E85"), white},
+        {QStringLiteral("#E85A5AFF"), white},
+        {QStringLiteral("#E85A5G"), white},
+        {QStringLiteral("#+85A5A"), white},
+        {QStringLiteral("#0x85A5"), white},
+        {QStringLiteral("##E85A5"), white},
+        {QString(), white},
+        {std::nullopt, white},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text.value_or(QStringLiteral("(none)")).toStdString());
+        EXPECT_EQ(colorFromHex(row.text), row.colour);
+    }
+}
+
+TEST(DisplaySleepState, OneSignalPerChangeOfTheMergedState) {
+    DisplaySleepState state;
+    QSignalSpy changes(&state, &DisplaySleepState::changed);
+    const struct {
+        const char* reporter;
+        bool asleep;
+        QList<bool> signalled; // what this report adds
+    } steps[] = {
+        {"screensaver", true, {true}}, {"gnome-screensaver", true, {}},
+        {"screensaver", false, {}},    {"gnome-screensaver", false, {false}},
+        {"suspend", false, {}},        {"suspend", true, {true}},
+        {"suspend", true, {}},         {"monitor-power", true, {}},
+        {"suspend", false, {}},        {"monitor-power", false, {false}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.reporter) + (step.asleep ? " asleep" : " awake"));
+        const qsizetype before = changes.size();
+        state.report(QString::fromLatin1(step.reporter), step.asleep);
+        ASSERT_EQ(changes.size() - before, step.signalled.size());
+        if (!step.signalled.isEmpty()) {
+            EXPECT_EQ(changes.last().first().toBool(), step.signalled.first());
+        }
+    }
+}
+
+TEST(XcbUnderWayland, OnlyAWaylandSessionWithXwaylandAndNoChoiceOfTheUser) {
+    const struct {
+        const char* session;
+        const char* display;
+        const char* chosen;
+        bool xcb;
+    } rows[] = {
+        {"wayland", ":0", "", true},
+        {"wayland", "", "", false},
+        {"wayland", ":0", "wayland", false},
+        {"x11", ":0", "", false},
+        {"", ":0", "", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.session) + "|" + row.display + "|" + row.chosen);
+        const auto platform = qpaPlatformOverride(row.session, row.display, row.chosen);
+        EXPECT_EQ(platform.has_value(), row.xcb);
+        if (platform) {
+            EXPECT_EQ(*platform, QByteArray("xcb"));
+        }
+    }
+}
+
+TEST(PipeWireScreenCast, VideoSourcesThatAreNoCamera) {
+    using Props = QHash<QString, QString>;
+    const struct {
+        const char* name;
+        Props properties;
+        bool screenCast;
+    } rows[] = {
+        {"portal stream", {{"media.class", "Video/Source"}, {"node.name", "xdpw-stream-1"}}, true},
+        {"gnome-shell",
+         {{"media.class", "Video/Source"}, {"node.name", "gnome-shell-screencast"}},
+         true},
+        {"v4l2 camera", {{"media.class", "Video/Source"}, {"device.api", "v4l2"}}, false},
+        {"libcamera", {{"media.class", "Video/Source"}, {"node.name", "libcamera_input.0"}}, false},
+        {"camera role", {{"media.class", "Video/Source"}, {"media.role", "Camera"}}, false},
+        {"audio sink", {{"media.class", "Audio/Sink"}}, false},
+        {"no class", {}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(PipeWireScreenCastDetector::isScreenCastSource(row.properties), row.screenCast);
+    }
+}
+
+TEST(PipeWireScreenCast, WithoutADaemonItAnswersFalse) {
+    // The test's runtime folder has no PipeWire socket.
+    PipeWireScreenCastDetector detector;
+    EXPECT_FALSE(detector.isScreenCastActive());
+}

@@ -1,0 +1,113 @@
+#include "x11_test_windows.h"
+
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace brevola::test {
+namespace {
+
+xcb_connection_t* connection() {
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_window_t root() {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+}
+
+xcb_atom_t atom(const QByteArray& name) {
+    auto* reply = xcb_intern_atom_reply(
+        connection(), xcb_intern_atom(connection(), 0, name.size(), name.constData()), nullptr);
+    const xcb_atom_t value = reply ? reply->atom : XCB_NONE;
+    std::free(reply);
+    return value;
+}
+
+// A round trip: everything sent before has been carried out when it returns.
+void sync() {
+    std::free(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
+}
+
+} // namespace
+
+namespace x11 {
+
+bool isViewable(uint32_t window) {
+    auto* reply = xcb_get_window_attributes_reply(
+        connection(), xcb_get_window_attributes(connection(), window), nullptr);
+    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return viewable;
+}
+
+uint32_t inputFocus() {
+    auto* reply =
+        xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
+    const uint32_t focus = reply ? reply->focus : XCB_NONE;
+    std::free(reply);
+    return focus;
+}
+
+void setRootWindows(const QByteArray& property, const QList<uint32_t>& windows) {
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, root(), atom(property),
+                        XCB_ATOM_WINDOW, 32, windows.size(), windows.constData());
+    sync();
+}
+
+void deleteRootProperty(const QByteArray& property) {
+    xcb_delete_property(connection(), root(), atom(property));
+    sync();
+}
+
+double opacityOnServer(uint32_t window) {
+    xcb_connection_t* own = xcb_connect(nullptr, nullptr);
+    const QByteArray name = "_NET_WM_WINDOW_OPACITY";
+    auto* atomReply =
+        xcb_intern_atom_reply(own, xcb_intern_atom(own, 0, name.size(), name.constData()), nullptr);
+    double opacity = 1.0;
+    if (atomReply) {
+        auto* reply = xcb_get_property_reply(
+            own, xcb_get_property(own, 0, window, atomReply->atom, XCB_ATOM_CARDINAL, 0, 1),
+            nullptr);
+        if (reply && xcb_get_property_value_length(reply) == 4)
+            opacity =
+                *static_cast<const uint32_t*>(xcb_get_property_value(reply)) / double(0xFFFFFFFFu);
+        std::free(reply);
+    }
+    std::free(atomReply);
+    xcb_disconnect(own);
+    return opacity;
+}
+
+} // namespace x11
+
+RawXWindow::RawXWindow(const QRect& geometry, const QByteArray& instance,
+                       const QByteArray& className, const QString& title)
+    : id_(xcb_generate_id(connection())) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection())).data;
+    const uint32_t values[] = {screen->white_pixel};
+    xcb_create_window(connection(), XCB_COPY_FROM_PARENT, id_, screen->root, geometry.x(),
+                      geometry.y(), geometry.width(), geometry.height(), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL,
+                      values);
+    const QByteArray wmClass = instance + '\0' + className + '\0';
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, id_, XCB_ATOM_WM_CLASS,
+                        XCB_ATOM_STRING, 8, wmClass.size(), wmClass.constData());
+    const QByteArray utf8 = title.toUtf8();
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, id_, atom("_NET_WM_NAME"),
+                        atom("UTF8_STRING"), 8, utf8.size(), utf8.constData());
+}
+
+RawXWindow::~RawXWindow() {
+    xcb_destroy_window(connection(), id_);
+    xcb_flush(connection());
+}
+
+void RawXWindow::map() {
+    xcb_map_window(connection(), id_);
+    sync();
+}
+
+} // namespace brevola::test

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+namespace brevola::test {
+
+// Small X11 requests the window tests need, on the application's own connection so they
+// are ordered after everything Qt has sent.
+namespace x11 {
+
+bool isViewable(uint32_t window);
+uint32_t inputFocus();
+// Sets a root window property of type WINDOW (e.g. _NET_CLIENT_LIST), or deletes it.
+void setRootWindows(const QByteArray& property, const QList<uint32_t>& windows);
+void deleteRootProperty(const QByteArray& property);
+// The window's _NET_WM_WINDOW_OPACITY as the server holds it, read over a connection of
+// its own, so requests Qt has queued but not sent do not count; 1 when unset.
+double opacityOnServer(uint32_t window);
+
+} // namespace x11
+
+// A bare X window with a WM_CLASS and a title, as another program would make it.
+class RawXWindow {
+public:
+    RawXWindow(const QRect& geometry, const QByteArray& instance, const QByteArray& className,
+               const QString& title);
+    ~RawXWindow();
+    RawXWindow(const RawXWindow&) = delete;
+    RawXWindow& operator=(const RawXWindow&) = delete;
+
+    uint32_t id() const { return id_; }
+    void map();
+
+private:
+    uint32_t id_;
+};
+
+} // namespace brevola::test
