@@ -27,30 +27,41 @@ QString AffirmationList::foldedText(const QString& content) {
 }
 
 bool AffirmationList::containsFolded(const QString& content) const {
-    return foldedCounts_.contains(foldedText(content));
+    return textCounts().folded.contains(foldedText(content));
 }
 
 bool AffirmationList::containsExact(const QString& content) const {
-    return exactCounts_.contains(content);
+    return textCounts().exact.contains(content);
 }
 
+const AffirmationList::TextCounts& AffirmationList::textCounts() const {
+    if (!textCounts_) {
+        TextCounts& counts = textCounts_.emplace();
+        counts.folded.reserve(records_.size());
+        counts.exact.reserve(records_.size());
+        for (const Affirmation& record : records_) {
+            adjust(counts.folded, foldedText(record.content()), +1);
+            adjust(counts.exact, record.content(), +1);
+        }
+    }
+    return *textCounts_;
+}
+
+// Keeps the text counts in step once they exist.
 void AffirmationList::count(const Affirmation& record, int delta) {
-    adjust(foldedCounts_, foldedText(record.content()), delta);
-    adjust(exactCounts_, record.content(), delta);
+    if (!textCounts_)
+        return;
+    adjust(textCounts_->folded, foldedText(record.content()), delta);
+    adjust(textCounts_->exact, record.content(), delta);
 }
 
 void AffirmationList::reset(QList<Affirmation> records) {
     records_ = std::move(records);
     keys_.clear();
     keys_.reserve(records_.size());
-    foldedCounts_.clear();
-    exactCounts_.clear();
-    foldedCounts_.reserve(records_.size());
-    exactCounts_.reserve(records_.size());
-    for (const Affirmation& record : std::as_const(records_)) {
+    for (const Affirmation& record : std::as_const(records_))
         keys_.push_back(SelectionKey::of(record));
-        count(record, +1);
-    }
+    textCounts_.reset();
 }
 
 void AffirmationList::append(const Affirmation& record) {

@@ -14,7 +14,8 @@ namespace brevola {
 
 // The affirmations in list order, with what the hot paths need kept beside them: the
 // selection keys for the weighted choice, and how often each text occurs, so neither a
-// draw nor a duplicate test walks the records themselves.
+// draw nor a duplicate test walks the records themselves. The text counts are made on
+// the first duplicate test, not at loading, which seldom needs them.
 class AffirmationList {
 public:
     const QList<Affirmation>& records() const { return records_; }
@@ -41,12 +42,17 @@ public:
     static QString foldedText(const QString& content);
 
 private:
+    struct TextCounts {
+        QHash<QString, int> folded;
+        QHash<QString, int> exact;
+    };
+
+    const TextCounts& textCounts() const;
     void count(const Affirmation& record, int delta);
 
     QList<Affirmation> records_;
     std::vector<SelectionKey> keys_;
-    QHash<QString, int> foldedCounts_;
-    QHash<QString, int> exactCounts_;
+    mutable std::optional<TextCounts> textCounts_;
 };
 
 } // namespace brevola

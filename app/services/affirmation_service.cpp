@@ -49,7 +49,7 @@ std::optional<Affirmation> AffirmationService::getRandomAffirmation() {
     if (smartScheduleEnabled_)
         preferred = dayPartOfHour(now.time().hour());
     const std::optional<qsizetype> chosen =
-        chooseWeighted(list_.selectionKeys(), now.toMSecsSinceEpoch(), preferred, random_);
+        chooseWeighted(list_.selectionKeys(), wallClockMs(now), preferred, random_);
     if (!chosen)
         return std::nullopt;
     return list_.at(*chosen);

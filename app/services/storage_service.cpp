@@ -76,6 +76,11 @@ void StorageService::open(const QString& path) {
     if (!db.isOpen() && !db.open())
         throw StorageError("opening the database " + path.toStdString() +
                            " failed: " + db.lastError().text().toStdString());
+    // Write-ahead logging: a small write (one setting, one added affirmation) commits
+    // without creating a journal file and waiting for the disk twice, so a bulk import
+    // of single additions stays fast; the file stays consistent after a crash.
+    execute(db, QStringLiteral("PRAGMA journal_mode = WAL"));
+    execute(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
 
     SqlStatement version(db, QStringLiteral("PRAGMA user_version"));
     version.run();

@@ -3,10 +3,7 @@
 #include "models/affirmation.h"
 #include "services/random_source.h"
 
-#include <QHash>
-
 #include <array>
-#include <limits>
 
 namespace brevola {
 namespace {
@@ -46,8 +43,10 @@ GroupSizes groupSizes(std::span<const SelectionKey> keys, qint64 nowMs,
 }
 
 qint64 entryCount(const std::array<qint64, 3>& sizes) {
-    return sizes[due] * kDueWeight + sizes[neverShown] * kNeverShownWeight +
-           sizes[seen] * kSeenWeight;
+    qint64 entries = 0;
+    for (int group = due; group <= seen; ++group)
+        entries += sizes[group] * kWeights[group];
+    return entries;
 }
 
 // The key behind entry `entry` of the weighted list made of the keys that pass the filter.
@@ -70,6 +69,11 @@ qsizetype keyAtEntry(std::span<const SelectionKey> keys, qint64 nowMs,
 
 } // namespace
 
+qint64 wallClockMs(const QDateTime& moment) {
+    const QDateTime local = moment.timeSpec() == Qt::LocalTime ? moment : moment.toLocalTime();
+    return local.date().toJulianDay() * 86'400'000 + local.time().msecsSinceStartOfDay();
+}
+
 DayPart dayPartOfHour(int hour) {
     if (hour <= 10)
         return DayPart::morning;
@@ -79,27 +83,34 @@ DayPart dayPartOfHour(int hour) {
 }
 
 DayPart dayPartOfCategory(const std::optional<QString>& category) {
-    static const QHash<QString, DayPart> parts{
-        {QStringLiteral("confidence"), DayPart::morning},
-        {QStringLiteral("leadership"), DayPart::morning},
-        {QStringLiteral("purpose"), DayPart::morning},
-        {QStringLiteral("mindset"), DayPart::morning},
-        {QStringLiteral("focus"), DayPart::midday},
-        {QStringLiteral("discipline"), DayPart::midday},
-        {QStringLiteral("creativity"), DayPart::midday},
-        {QStringLiteral("communication"), DayPart::midday},
-        {QStringLiteral("resilience"), DayPart::afternoon},
-        {QStringLiteral("health"), DayPart::afternoon},
-        {QStringLiteral("relationships"), DayPart::afternoon},
-        {QStringLiteral("wealth"), DayPart::afternoon},
+    // A plain scan: a hash lookup costs more than these twelve short comparisons.
+    static constexpr std::pair<const char*, DayPart> parts[] = {
+        {"confidence", DayPart::morning},
+        {"leadership", DayPart::morning},
+        {"purpose", DayPart::morning},
+        {"mindset", DayPart::morning},
+        {"focus", DayPart::midday},
+        {"discipline", DayPart::midday},
+        {"creativity", DayPart::midday},
+        {"communication", DayPart::midday},
+        {"resilience", DayPart::afternoon},
+        {"health", DayPart::afternoon},
+        {"relationships", DayPart::afternoon},
+        {"wealth", DayPart::afternoon},
     };
-    return category ? parts.value(*category, DayPart::none) : DayPart::none;
+    if (!category)
+        return DayPart::none;
+    for (const auto& [identifier, part] : parts) {
+        if (*category == QLatin1StringView(identifier))
+            return part;
+    }
+    return DayPart::none;
 }
 
 SelectionKey SelectionKey::of(const Affirmation& affirmation) {
     SelectionKey key;
     if (affirmation.nextReviewAt())
-        key.nextReviewMs = affirmation.nextReviewAt()->toMSecsSinceEpoch();
+        key.nextReviewMs = wallClockMs(*affirmation.nextReviewAt());
     key.dayPart = dayPartOfCategory(affirmation.category());
     key.active = affirmation.isActive();
     key.neverShown = !affirmation.lastShownAt().has_value();

@@ -216,7 +216,7 @@ TEST_F(AffirmationSelection, SpacedRepetitionFollowsTheScheduleAndWritesThrough)
         EXPECT_EQ(a.conditioningLevel(), step.level);
         EXPECT_NEAR(a.easeFactor(), step.ease, 1e-9);
         EXPECT_EQ(a.intervalDays(), step.interval);
-        EXPECT_EQ(a.nextReviewAt(), clock.now().addDays(step.interval));
+        EXPECT_EQ(a.nextReviewAt(), clock.now().addSecs(qint64(step.interval) * 24 * 3600));
     }
     EXPECT_EQ(storage.getAffirmations().at(0), service.affirmations().at(0));
     EXPECT_EQ(notifications, 0);
@@ -255,6 +255,20 @@ TEST(SpacedRepetition, EaseFactorMovesByLevelWithinItsLimits) {
         EXPECT_EQ(after.intervalDays(), c.intervalAfter);
         EXPECT_EQ(after.nextReviewAt(), now.addSecs(qint64(c.intervalAfter) * 86400));
     }
+}
+
+TEST(SpacedRepetition, ReviewDatesStepInWholeDaysOf24Hours) {
+    // The evening before the clocks go forward in London: the next day lasts 23 hours.
+    const QDateTime now = localTime(2025, 3, 29, 21, 0);
+    AffirmationFields f;
+    f.id = "a";
+    f.content = "I lead";
+    f.createdAt = now;
+    f.repetitionCount = 1;
+    const Affirmation after = SpacedRepetition::afterRepetition(Affirmation(f), now);
+    ASSERT_EQ(after.intervalDays(), 3);
+    EXPECT_EQ(after.nextReviewAt()->toMSecsSinceEpoch() - now.toMSecsSinceEpoch(),
+              3 * 86'400'000LL);
 }
 
 TEST_F(AffirmationSelection, MarkAsShownWritesThroughWithoutNotifying) {

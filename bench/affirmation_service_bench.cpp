@@ -1,0 +1,128 @@
+// The affirmation service on large lists.
+// Targets: a weighted draw among 100,000 active affirmations under 1 ms; adding 10,000
+// CSV lines to a list of 10,000 through addAffirmation under 1 s; loading 100,000
+// affirmations under 300 ms.
+#include "services/affirmation_import.h"
+#include "services/affirmation_service.h"
+#include "services/clock.h"
+#include "services/random_source.h"
+#include "services/sql_statement.h"
+#include "services/storage_service.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace brevola;
+
+namespace {
+
+const QStringList kCategories = {"confidence",  "leadership",    "focus",         "discipline",
+                                 "wealth",      "resilience",    "communication", "mindset",
+                                 "health",      "relationships", "creativity",    "purpose",
+                                 "ai_generated"};
+
+class FixedClock final : public Clock {
+public:
+    qint64 nowMs() const override { return now_; }
+    qint64 now_ = QDateTime(QDate(2025, 6, 30), QTime(12, 0), Qt::LocalTime).toMSecsSinceEpoch();
+};
+
+// A database file of `count` affirmations in every state the choice knows: due, never
+// shown, seen and scheduled, across all categories.
+struct Library {
+    QTemporaryDir dir;
+    FixedClock clock;
+    StorageService storage{clock};
+    DefaultRandomSource random{7};
+    AffirmationService service{storage, clock, random};
+
+    QString path() const { return dir.filePath(QStringLiteral("brevola.db")); }
+
+    explicit Library(int count) {
+        storage.initialize(path());
+        QSqlDatabase db = storage.database();
+        db.transaction();
+        execute(db, QStringLiteral("DELETE FROM affirmations"));
+        const QDateTime now = clock.now();
+        for (int i = 0; i < count; ++i) {
+            AffirmationFields f;
+            f.id = QStringLiteral("row-%1").arg(i);
+            f.content = QStringLiteral("I grow a little stronger every day, step %1").arg(i);
+            f.category = kCategories.at(i % kCategories.size());
+            f.isCustom = true;
+            f.createdAt = now.addSecs(-i);
+            f.sortOrder = i;
+            if (i % 3 != 0)
+                f.lastShownAt = now.addDays(-1);
+            if (i % 4 != 0) {
+                f.nextReviewAt = now.addSecs(i % 2 == 0 ? -3600 : 3600 * 24);
+                f.repetitionCount = i % 50;
+            }
+            storage.insertAffirmation(Affirmation(std::move(f)));
+        }
+        db.commit();
+    }
+};
+
+void BM_GetRandomAffirmation(benchmark::State& state) {
+    static Library library(100'000);
+    library.service.loadAffirmations();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(library.service.getRandomAffirmation());
+}
+
+void BM_LoadAffirmations(benchmark::State& state) {
+    static Library library(100'000);
+    for (auto _ : state)
+        library.service.loadAffirmations();
+    state.counters["affirmations"] = double(library.service.affirmations().size());
+}
+
+QString csvOfNewLines(int count) {
+    QString csv = QStringLiteral("content,category,plan\n");
+    for (int i = 0; i < count; ++i)
+        csv += QStringLiteral(
+                   "\"I finish what I start, line %1\",%2,If I stall then I take one step\n")
+                   .arg(i)
+                   .arg(kCategories.at(i % kCategories.size()));
+    return csv;
+}
+
+void BM_AddCsvLinesToAList(benchmark::State& state) {
+    const QString csv = csvOfNewLines(10'000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto library = std::make_unique<Library>(10'000);
+        library->service.loadAffirmations();
+        state.ResumeTiming();
+
+        for (const ImportedAffirmation& entry :
+             AffirmationImport::parseEntries(csv, ImportFormat::csv))
+            library->service.addAffirmation(
+                entry.text, {.category = entry.category,
+                             .implementationIntention = entry.implementationIntention});
+
+        state.PauseTiming();
+        if (library->service.affirmations().size() != 20'000)
+            state.SkipWithError("not every line was added");
+        library.reset();
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_GetRandomAffirmation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadAffirmations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddCsvLinesToAList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
