@@ -17,7 +17,8 @@
 
 namespace brevola {
 
-BrevolaApp::BrevolaApp(AppServices& services, WindowControl& window, const Clock& clock, QWidget* parent)
+BrevolaApp::BrevolaApp(AppServices& services, WindowControl& window, const Clock& clock,
+                       QWidget* parent)
     : QWidget(parent), services_(services), window_(window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -67,7 +68,9 @@ void BrevolaApp::paintEvent(QPaintEvent* event) {
     if (qEnvironmentVariableIsSet("BREVOLA_STARTUP_TRACE"))
         qInfo().noquote() << "[BrevolaApp] first frame drawn";
     // Hand the tray its way back to the window once something is on screen.
-    QTimer::singleShot(0, this, [this] { services_.tray.setShowWindowCallback([this] { window_.showAndFocus(); }); });
+    QTimer::singleShot(0, this, [this] {
+        services_.tray.setShowWindowCallback([this] { window_.showAndFocus(); });
+    });
 }
 
 } // namespace brevola

@@ -18,7 +18,8 @@ class WindowControl;
 class BrevolaApp : public QWidget {
     Q_OBJECT
 public:
-    BrevolaApp(AppServices& services, WindowControl& window, const Clock& clock, QWidget* parent = nullptr);
+    BrevolaApp(AppServices& services, WindowControl& window, const Clock& clock,
+               QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -70,24 +70,30 @@ QCoro::Task<void> runBrevola(HostBinding host) {
     } catch (const std::exception& failure) {
         const QString error = QString::fromUtf8(failure.what());
         const QString trace = QStringLiteral("#0 %1\n#1 runBrevola (start-up)").arg(step);
-        std::cerr << "Brevola: startup failed: " << error.toStdString() << "\n" << trace.toStdString() << std::endl;
+        std::cerr << "Brevola: startup failed: " << error.toStdString() << "\n"
+                  << trace.toStdString() << std::endl;
         fill(host.contentArea, new StartupErrorApp(error, trace));
+        // No tray and no flashing follow, so closing the error page ends the program
+        // instead of leaving it running out of reach.
+        QObject::connect(&host.window, &WindowControl::closeRequested, qApp, &QCoreApplication::quit);
         co_return;
     }
 
     runtime->overlay = std::make_unique<OverlayService>(OverlayService::Dependencies{
-        runtime->settings, runtime->affirmations, runtime->storage, runtime->channel, runtime->clock,
-        runtime->timers, runtime->lookRandom});
+        runtime->settings, runtime->affirmations, runtime->storage, runtime->channel,
+        runtime->clock, runtime->timers, runtime->lookRandom});
 
     if (runtime->settings.getDeviceToken().isEmpty())
         runtime->settings.setDeviceToken(QUuid::createUuid().toString(QUuid::WithoutBraces));
 
-    runtime->tray = std::make_unique<TrayService>(*runtime->overlay, runtime->settings, runtime->clock,
-                                                  [](int code) { QCoreApplication::exit(code); });
+    runtime->tray =
+        std::make_unique<TrayService>(*runtime->overlay, runtime->settings, runtime->clock,
+                                      [](int code) { QCoreApplication::exit(code); });
     co_await runtime->tray->initialize();
 
-    runtime->services = std::make_unique<AppServices>(AppServices{
-        runtime->storage, runtime->settings, runtime->affirmations, *runtime->overlay, *runtime->tray});
+    runtime->services = std::make_unique<AppServices>(
+        AppServices{runtime->storage, runtime->settings, runtime->affirmations, *runtime->overlay,
+                    *runtime->tray});
     fill(host.contentArea, new BrevolaApp(*runtime->services, host.window, runtime->clock));
 }
 

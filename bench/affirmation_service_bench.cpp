@@ -4,6 +4,7 @@
 // affirmations under 300 ms.
 #include "services/affirmation_import.h"
 #include "services/affirmation_service.h"
+#include "services/local_time_zone.h"
 #include "services/clock.h"
 #include "services/random_source.h"
 #include "services/sql_statement.h"
@@ -120,6 +121,7 @@ BENCHMARK(BM_LoadAffirmations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddCsvLinesToAList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
+    brevola::pinLocalTimeZone(); // as the program does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

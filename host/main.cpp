@@ -4,6 +4,7 @@
 #include "host/single_instance.h"
 
 #include "main.h"
+#include "services/local_time_zone.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     using namespace brevola::host;
 
     preparePlatformEnvironment();
+    brevola::pinLocalTimeZone();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevola"));
     QApplication::setOrganizationName(QStringLiteral("Brevola"));

@@ -34,11 +34,17 @@ void MainWindowControl::applyOptions(const WindowOptions& options) {
     }
 }
 
-void MainWindowControl::showAndFocus() { window_.bringToFront(); }
+void MainWindowControl::showAndFocus() {
+    window_.bringToFront();
+}
 
-void MainWindowControl::hide() { window_.hide(); }
+void MainWindowControl::hide() {
+    window_.hide();
+}
 
-void MainWindowControl::setPreventClose(bool prevent) { preventClose_ = prevent; }
+void MainWindowControl::setPreventClose(bool prevent) {
+    preventClose_ = prevent;
+}
 
 bool MainWindowControl::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::Close && preventClose_) {

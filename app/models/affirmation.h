@@ -13,6 +13,8 @@
 
 namespace brevola {
 
+class ColumnSource;
+
 // Every field of an affirmation, with the values a freshly made one gets.
 struct AffirmationFields {
     QString id{};
@@ -66,6 +68,7 @@ public:
     // Reads one row; throws RecordReadError when id, content or created_at are unusable
     // or last_shown_at is not a date-time. A damaged next_review_at only loses the date.
     static Affirmation fromMap(const QVariantMap& row);
+    static Affirmation fromRow(const ColumnSource& row);
     // All fifteen columns in table order, date-times as local ISO text, booleans as 1/0.
     ColumnValues toMap() const;
 

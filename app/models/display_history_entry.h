@@ -8,6 +8,8 @@
 
 namespace brevola {
 
+class ColumnSource;
+
 // One display-log row joined with its affirmation's text.
 struct DisplayHistoryEntry {
     qint64 id = 0;
@@ -22,6 +24,7 @@ struct DisplayHistoryEntry {
 
     // Throws RecordReadError when a column has the wrong type.
     static DisplayHistoryEntry fromMap(const QVariantMap& row);
+    static DisplayHistoryEntry fromRow(const ColumnSource& row);
 };
 
 // The number of flashes on one calendar day, the day given as local midnight.

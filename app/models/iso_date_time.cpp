@@ -12,7 +12,43 @@ QString toLocalIso(const QDateTime& moment) {
     return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
 }
 
+namespace {
+
+// The form every writer stores, "yyyy-MM-ddTHH:mm:ss.zzz" with up to three more digits,
+// read without a regular expression: loading a long list parses three per row.
+std::optional<QDateTime> parseStoredForm(const QString& text) {
+    const qsizetype length = text.size();
+    if ((length != 23 && length != 26) || text[4] != QLatin1Char('-') ||
+        text[7] != QLatin1Char('-') || text[10] != QLatin1Char('T') ||
+        text[13] != QLatin1Char(':') || text[16] != QLatin1Char(':') ||
+        text[19] != QLatin1Char('.'))
+        return std::nullopt;
+    int fields[7] = {};
+    const int starts[7] = {0, 5, 8, 11, 14, 17, 20};
+    const int widths[7] = {4, 2, 2, 2, 2, 2, 3};
+    for (int field = 0; field < 7; ++field) {
+        for (int i = 0; i < widths[field]; ++i) {
+            const QChar digit = text[starts[field] + i];
+            if (digit < QLatin1Char('0') || digit > QLatin1Char('9'))
+                return std::nullopt;
+            fields[field] = fields[field] * 10 + digit.digitValue();
+        }
+    }
+    for (qsizetype i = 23; i < length; ++i)
+        if (!text[i].isDigit())
+            return std::nullopt;
+    const QDate date(fields[0], fields[1], fields[2]);
+    const QTime time(fields[3], fields[4], fields[5], fields[6]);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, Qt::LocalTime);
+}
+
+} // namespace
+
 std::optional<QDateTime> parseIsoDateTime(const QString& text) {
+    if (std::optional<QDateTime> stored = parseStoredForm(text))
+        return stored;
     static const QRegularExpression pattern(
         QStringLiteral(
             R"(^(\d{4})-(\d\d)-(\d\d)(?:[T ](\d\d)(?::(\d\d)(?::(\d\d)(?:[.,](\d{1,9}))?)?)?)"

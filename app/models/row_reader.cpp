@@ -19,7 +19,7 @@ bool isText(const QVariant& value) {
 } // namespace
 
 QVariant RowReader::value(const char* column) const {
-    return row_.value(QLatin1String(column));
+    return row_.value(column);
 }
 
 void RowReader::fail(const char* column, const char* expected) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 
@@ -8,11 +10,38 @@
 
 namespace brevola {
 
+// One row's values by column name.
+class ColumnSource {
+public:
+    virtual ~ColumnSource() = default;
+    // An invalid QVariant when the row has no such column.
+    virtual QVariant value(const char* column) const = 0;
+};
+
+// The position of a column among a row's names, or -1; compared without copying, since
+// a long list asks this for every value.
+inline int indexOf(const QList<QByteArray>& names, const char* column) {
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (qstrcmp(names[i], column) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// A row held as a map from column name to value.
+class MapColumns final : public ColumnSource {
+public:
+    explicit MapColumns(const QVariantMap& row) : row_(row) {}
+    QVariant value(const char* column) const override { return row_.value(QLatin1String(column)); }
+
+private:
+    const QVariantMap& row_;
+};
+
 // Typed reads of one database row. A value of the wrong type throws RecordReadError
 // naming the record and column; NULL is "none" where a reader allows it.
 class RowReader {
 public:
-    RowReader(const QVariantMap& row, const char* record) : row_(row), record_(record) {}
+    RowReader(const ColumnSource& row, const char* record) : row_(row), record_(record) {}
 
     QString requiredText(const char* column) const;
     std::optional<QString> optionalText(const char* column) const;
@@ -31,7 +60,7 @@ private:
     QVariant value(const char* column) const;
     [[noreturn]] void fail(const char* column, const char* expected) const;
 
-    const QVariantMap& row_;
+    const ColumnSource& row_;
     const char* record_;
 };
 

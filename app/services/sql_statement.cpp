@@ -39,16 +39,33 @@ QSqlQuery& SqlStatement::run(const QVariantList& values) {
     return query_;
 }
 
-QList<QVariantMap> SqlStatement::rows() {
-    QList<QVariantMap> result;
-    const QSqlRecord record = query_.record();
-    while (query_.next()) {
-        QVariantMap row;
+namespace {
+
+// The current row of a query, looked up by column index: names are matched once per
+// query, not once per value.
+class QueryRow final : public ColumnSource {
+public:
+    explicit QueryRow(const QSqlQuery& query) : query_(query) {
+        const QSqlRecord record = query.record();
         for (int column = 0; column < record.count(); ++column)
-            row.insert(record.fieldName(column), query_.value(column));
-        result.append(std::move(row));
+            names_.append(record.fieldName(column).toLatin1());
     }
-    return result;
+    QVariant value(const char* column) const override {
+        const int index = indexOf(names_, column);
+        return index < 0 ? QVariant() : query_.value(index);
+    }
+
+private:
+    const QSqlQuery& query_;
+    QList<QByteArray> names_;
+};
+
+} // namespace
+
+void SqlStatement::forEachRow(const std::function<void(const ColumnSource& row)>& visit) {
+    const QueryRow row(query_);
+    while (query_.next())
+        visit(row);
 }
 
 QVariant SqlStatement::scalar() {

@@ -4,6 +4,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "models/row_reader.h"
+
+#include <functional>
+
 #include <initializer_list>
 #include <stdexcept>
 
@@ -25,8 +29,8 @@ public:
     QSqlQuery& run(std::initializer_list<QVariant> values = {});
     QSqlQuery& run(const QVariantList& values);
 
-    // The rows of the last run as column-name maps.
-    QList<QVariantMap> rows();
+    // Calls back once per row of the last run, with the row's values by column name.
+    void forEachRow(const std::function<void(const ColumnSource& row)>& visit);
     // The first column of the single result row.
     QVariant scalar();
 

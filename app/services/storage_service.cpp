@@ -4,6 +4,7 @@
 #include "services/app_paths.h"
 #include "services/clock.h"
 #include "services/database_schema.h"
+#include "services/sqlite_rows.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -124,13 +125,9 @@ QMap<QString, QString> StorageService::getAllSettings() {
 }
 
 QList<Affirmation> StorageService::getAffirmations() {
-    SqlStatement select(
-        database(),
-        QStringLiteral("SELECT * FROM affirmations ORDER BY sort_order ASC, created_at ASC"));
-    select.run();
     QList<Affirmation> affirmations;
-    for (const QVariantMap& row : select.rows())
-        affirmations.append(Affirmation::fromMap(row));
+    forEachSqliteRow(database(), QStringLiteral("SELECT * FROM affirmations ORDER BY sort_order ASC, created_at ASC"),
+                     [&affirmations](const ColumnSource& row) { affirmations.append(Affirmation::fromRow(row)); });
     return affirmations;
 }
 
@@ -232,8 +229,7 @@ QList<DisplayHistoryEntry> StorageService::getDisplayHistory(int offset) {
             "ORDER BY dl.displayed_at DESC LIMIT ? OFFSET ?"));
     select.run({kHistoryPageSize, offset});
     QList<DisplayHistoryEntry> entries;
-    for (const QVariantMap& row : select.rows())
-        entries.append(DisplayHistoryEntry::fromMap(row));
+    select.forEachRow([&entries](const ColumnSource& row) { entries.append(DisplayHistoryEntry::fromRow(row)); });
     return entries;
 }
 

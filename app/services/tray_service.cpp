@@ -87,7 +87,8 @@ void TrayService::onTrayMenuItemClick(const QString& key) {
                 showWindow_();
         } else if (key == QLatin1String("quit")) {
             // Not waited for: quitting must work even while a flash is on screen.
-            runUnawaited(overlay_.stop(), QStringLiteral("[TrayService]"), QStringLiteral("stopping the flash loop"));
+            runUnawaited(overlay_.stop(), QStringLiteral("[TrayService]"),
+                         QStringLiteral("stopping the flash loop"));
             exitProcess_(0);
         }
     } catch (const std::exception& error) {

@@ -150,16 +150,26 @@ class BrevolaProgram(unittest.TestCase):
             garbage.write(b"this is not a database" * 200)
         program = self.start()
         self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 15), "no main window")
-        program.terminate()
+        # With nothing loaded there is nothing to keep running: closing the page quits.
+        def closed():
+            for window in viewable_windows(self.x.display, MAIN_TITLE):
+                ask_to_close(self.x.display, window)
+            return wait_until(lambda: program.poll() is not None, 0.5)
+        self.assertTrue(wait_until(closed, 15, interval=0.1), "closing the error page did not quit")
         _, errors = program.communicate(timeout=10)
+        self.assertEqual(program.returncode, 0)
         self.assertIn("Brevola: startup failed: ", errors)
 
     def test_a_second_start_raises_the_first_and_exits(self):
         self.prepare_database()
         first = self.start()
         self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 15))
-        ask_to_close(self.x.display, viewable_windows(self.x.display, MAIN_TITLE)[0])
-        self.assertTrue(wait_until(lambda: not viewable_windows(self.x.display, MAIN_TITLE), 5))
+        # The close button hides the window once the program has finished starting.
+        def closed():
+            for window in viewable_windows(self.x.display, MAIN_TITLE):
+                ask_to_close(self.x.display, window)
+            return wait_until(lambda: not viewable_windows(self.x.display, MAIN_TITLE), 0.5)
+        self.assertTrue(wait_until(closed, 15, interval=0.1), "the close button did not hide the window")
         second = self.start()
         self.assertEqual(second.wait(timeout=15), 0)
         self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 5), "the first did not come back")
