@@ -11,6 +11,7 @@
 #include "channel/standard_codec.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
@@ -296,10 +297,13 @@ TEST_F(OverlayPluginTest, LaunchAtLoginRoundTrip) {
         call(QStringLiteral("setLaunchAtLogin"), QVariantMap{{QStringLiteral("enabled"), true}}),
         QVariant(true));
     EXPECT_EQ(call(QStringLiteral("getLaunchAtLogin")), QVariant(true));
+    // A program run from the temporary folder (as a checkout under /tmp is) must move first.
+    const bool inTemp =
+        QCoreApplication::applicationFilePath().startsWith(QDir::tempPath() + QLatin1Char('/'));
     EXPECT_EQ(call(QStringLiteral("canSetLaunchAtLogin")),
-              (QVariantMap{{QStringLiteral("canSet"), true},
+              (QVariantMap{{QStringLiteral("canSet"), !inTemp},
                            {QStringLiteral("appPath"), QCoreApplication::applicationFilePath()},
-                           {QStringLiteral("requiresMove"), false},
+                           {QStringLiteral("requiresMove"), inTemp},
                            {QStringLiteral("macOSSupported"), true}}));
     EXPECT_EQ(
         call(QStringLiteral("setLaunchAtLogin"), QVariantMap{{QStringLiteral("enabled"), false}}),

@@ -148,11 +148,12 @@ TEST_F(AutostartTest, PathsWithControlCharactersAreRefused) {
 }
 
 TEST_F(AutostartTest, SupportTellsWhetherTheEntryCanBeWritten) {
-    const auto support = item.support();
+    XdgAutostartLoginItem installed(config.path(), QStringLiteral("/opt/brevola/brevola"));
+    const auto support = installed.support();
     EXPECT_TRUE(support.supported);
     EXPECT_TRUE(support.canSet);
     EXPECT_FALSE(support.requiresMove);
-    EXPECT_EQ(support.appPath, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(support.appPath, QStringLiteral("/opt/brevola/brevola"));
 
     XdgAutostartLoginItem temporary(config.path(),
                                     QDir::tempPath() + QStringLiteral("/unpacked/brevola"));

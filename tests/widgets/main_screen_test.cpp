@@ -1,5 +1,4 @@
 #include "app_services.h"
-#include "native/overlay_channel.h"
 #include "screens/main/add_affirmation_dialog.h"
 #include "screens/main/nav_item.h"
 #include "screens/main/pause_menu_button.h"
@@ -8,16 +7,8 @@
 #include "screens/main/status_indicator.h"
 #include "screens/main_screen.h"
 #include "screens/placeholder_screen.h"
-#include "services/affirmation_service.h"
-#include "services/overlay_service.h"
-#include "services/settings_service.h"
-#include "services/storage_service.h"
 #include "services/tray_service.h"
-#include "support/fake_clock.h"
-#include "support/fake_overlay_host.h"
-#include "support/fake_timers.h"
-#include "support/scripted_random_source.h"
-#include "support/temp_database.h"
+#include "support/service_stack.h"
 #include "support/wait_for.h"
 #include "widgets/notice_bar.h"
 
@@ -61,33 +52,23 @@ private:
 };
 
 // The main screen on real services and a real database file, with the host faked on the
-// channel and the scheduler's time driven by hand: Friday 14 March 2025, 09:26.
+// channel and the scheduler's time driven by hand, on Friday 14 March 2025, 09:26.
 class MainScreenTest : public ::testing::Test {
 protected:
-    TempDatabase file;
-    FakeClock clock{localTime(2025, 3, 14, 9, 26)};
-    FakeTimers timers{clock};
-    ScriptedRandomSource random{14};
-    FakeOverlayHost host;
-    OverlayChannel bridge{host.libraryChannel()};
-    StorageService storage{clock};
-    SettingsService settings{storage, bridge, clock};
-    AffirmationService affirmations{storage, clock, random};
-    OverlayService overlay{
-        {settings, affirmations, storage, host.libraryChannel(), clock, timers, random}};
+    ServiceStack stack;
+    FakeClock& clock = stack.clock;
+    FakeTimers& timers = stack.timers;
+    FakeOverlayHost& host = stack.host;
+    StorageService& storage = stack.storage;
+    SettingsService& settings = stack.settings;
+    AffirmationService& affirmations = stack.affirmations;
+    OverlayService& overlay = stack.overlay;
+    TempDatabase& file = stack.file;
     TrayService tray{overlay, settings, clock, [](int) {}};
     AppServices services{storage, settings, affirmations, overlay, tray};
     std::unique_ptr<MainScreen> screen;
 
-    void SetUp() override {
-        for (const char* method : {"showOverlay", "hideOverlay", "setMonitorMode"})
-            host.answer(QString::fromLatin1(method), true);
-        host.answer(QStringLiteral("isScreenBeingRecorded"), false);
-        storage.initialize(file.path());
-        file.exec({QStringLiteral("DELETE FROM affirmations")});
-        brevola::test::waitFor(settings.loadSettings());
-        affirmations.loadAffirmations();
-    }
+    void SetUp() override { clock.set(localTime(2025, 3, 14, 9, 26)); }
 
     void TearDown() override {
         // Dialogs left open by a failed check must not leak into the next test.
