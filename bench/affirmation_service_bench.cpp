@@ -4,8 +4,8 @@
 // affirmations under 300 ms.
 #include "services/affirmation_import.h"
 #include "services/affirmation_service.h"
-#include "services/local_time_zone.h"
 #include "services/clock.h"
+#include "services/local_time_zone.h"
 #include "services/random_source.h"
 #include "services/sql_statement.h"
 #include "services/storage_service.h"
@@ -82,6 +82,12 @@ void BM_LoadAffirmations(benchmark::State& state) {
     state.counters["affirmations"] = double(library.service.affirmations().size());
 }
 
+void BM_ReadAffirmationRows(benchmark::State& state) {
+    static Library library(100'000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(library.storage.getAffirmations());
+}
+
 QString csvOfNewLines(int count) {
     QString csv = QStringLiteral("content,category,plan\n");
     for (int i = 0; i < count; ++i)
@@ -118,6 +124,7 @@ void BM_AddCsvLinesToAList(benchmark::State& state) {
 
 BENCHMARK(BM_GetRandomAffirmation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadAffirmations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAffirmationRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddCsvLinesToAList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {

@@ -28,10 +28,10 @@ std::optional<QDateTime> parseStoredForm(const QString& text) {
     const int widths[7] = {4, 2, 2, 2, 2, 2, 3};
     for (int field = 0; field < 7; ++field) {
         for (int i = 0; i < widths[field]; ++i) {
-            const QChar digit = text[starts[field] + i];
-            if (digit < QLatin1Char('0') || digit > QLatin1Char('9'))
+            const char16_t digit = text[starts[field] + i].unicode();
+            if (digit < u'0' || digit > u'9')
                 return std::nullopt;
-            fields[field] = fields[field] * 10 + digit.digitValue();
+            fields[field] = fields[field] * 10 + (digit - u'0');
         }
     }
     for (qsizetype i = 23; i < length; ++i)

@@ -18,14 +18,29 @@ public:
     virtual QVariant value(const char* column) const = 0;
 };
 
-// The position of a column among a row's names, or -1; compared without copying, since
-// a long list asks this for every value.
-inline int indexOf(const QList<QByteArray>& names, const char* column) {
-    for (qsizetype i = 0; i < names.size(); ++i)
-        if (qstrcmp(names[i], column) == 0)
-            return static_cast<int>(i);
-    return -1;
-}
+// A result's column names, looked up without copying: a long list asks for every value.
+class ColumnNames {
+public:
+    void append(QByteArray name) { names_.append(std::move(name)); }
+
+    // The column's position, or -1. Readers ask in column order, so the search starts
+    // just after the last column found.
+    int indexOf(const char* column) const {
+        const qsizetype count = names_.size();
+        for (qsizetype step = 0; step < count; ++step) {
+            const qsizetype index = (next_ + step) % count;
+            if (qstrcmp(names_[index], column) == 0) {
+                next_ = (index + 1) % count;
+                return static_cast<int>(index);
+            }
+        }
+        return -1;
+    }
+
+private:
+    QList<QByteArray> names_;
+    mutable qsizetype next_ = 0;
+};
 
 // A row held as a map from column name to value.
 class MapColumns final : public ColumnSource {

@@ -51,13 +51,13 @@ public:
             names_.append(record.fieldName(column).toLatin1());
     }
     QVariant value(const char* column) const override {
-        const int index = indexOf(names_, column);
+        const int index = names_.indexOf(column);
         return index < 0 ? QVariant() : query_.value(index);
     }
 
 private:
     const QSqlQuery& query_;
-    QList<QByteArray> names_;
+    ColumnNames names_;
 };
 
 } // namespace

@@ -26,7 +26,7 @@ public:
     }
 
     QVariant value(const char* column) const override {
-        const int index = indexOf(names_, column);
+        const int index = names_.indexOf(column);
         if (index < 0)
             return {};
         switch (sqlite3_column_type(statement_, index)) {
@@ -48,7 +48,7 @@ public:
 
 private:
     sqlite3_stmt* statement_;
-    QList<QByteArray> names_;
+    ColumnNames names_;
 };
 
 } // namespace
