@@ -4,11 +4,12 @@
 // affirmations under 300 ms.
 #include "services/affirmation_import.h"
 #include "services/affirmation_service.h"
-#include "services/clock.h"
 #include "services/local_time_zone.h"
 #include "services/random_source.h"
 #include "services/sql_statement.h"
 #include "services/storage_service.h"
+
+#include "support/fake_clock.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -25,17 +26,11 @@ const QStringList kCategories = {"confidence",  "leadership",    "focus",       
                                  "health",      "relationships", "creativity",    "purpose",
                                  "ai_generated"};
 
-class FixedClock final : public Clock {
-public:
-    qint64 nowMs() const override { return now_; }
-    qint64 now_ = QDateTime(QDate(2025, 6, 30), QTime(12, 0), Qt::LocalTime).toMSecsSinceEpoch();
-};
-
 // A database file of `count` affirmations in every state the choice knows: due, never
 // shown, seen and scheduled, across all categories.
 struct Library {
     QTemporaryDir dir;
-    FixedClock clock;
+    test::FakeClock clock{test::localTime(2025, 6, 30, 12)};
     StorageService storage{clock};
     DefaultRandomSource random{7};
     AffirmationService service{storage, clock, random};

@@ -1,8 +1,9 @@
 // Statistics queries on a display log of 1,000,000 rows spread over three years.
 // Target: each under 20 ms.
 #include "models/iso_date_time.h"
-#include "services/clock.h"
 #include "services/storage_service.h"
+
+#include "support/fake_clock.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -15,15 +16,9 @@ namespace {
 
 constexpr int kRows = 1'000'000;
 
-class FixedClock final : public Clock {
-public:
-    qint64 nowMs() const override { return now_; }
-    qint64 now_ = QDateTime(QDate(2025, 6, 30), QTime(20, 0), Qt::LocalTime).toMSecsSinceEpoch();
-};
-
 struct Log {
     QTemporaryDir dir;
-    FixedClock clock;
+    test::FakeClock clock{test::localTime(2025, 6, 30, 20)};
     StorageService storage{clock};
 
     Log() {
@@ -37,7 +32,7 @@ struct Log {
         // Evenly spaced flashes ending now: about 900 a day over 3 years.
         const qint64 span = 3LL * 365 * 24 * 3600 * 1000;
         for (int i = 0; i < kRows; ++i) {
-            const qint64 at = clock.now_ - span + span / kRows * i;
+            const qint64 at = clock.nowMs() - span + span / kRows * i;
             insert.addBindValue(QStringLiteral("default_%1").arg(i % 1014 + 1));
             insert.addBindValue(toLocalIso(QDateTime::fromMSecsSinceEpoch(at)));
             insert.addBindValue(QStringLiteral("I follow through on my commitments"));

@@ -108,12 +108,11 @@ bool OverlayService::shouldShowAffirmation() {
     if (settings.isPaused) {
         if (!settings.pausedUntil || d_.clock.now() < *settings.pausedUntil)
             return false;
-        resumeElapsedPause();
+        resumeElapsedPause(); // `settings` now reads the resumed values
     }
-    const AppSettings& current = d_.settings.settings();
-    if (!current.shouldDisplayAffirmations(d_.clock))
+    if (!settings.shouldDisplayAffirmations(d_.clock))
         return false;
-    return !(recording_ && current.autoPauseRecording);
+    return !(recording_ && settings.autoPauseRecording);
 }
 
 void OverlayService::resumeElapsedPause() {
