@@ -5,7 +5,6 @@
 #include "models/app_settings.h"
 #include "services/affirmation_service.h"
 #include "services/clock.h"
-#include "services/perspective.h"
 #include "services/settings_service.h"
 #include "services/speech_player.h"
 #include "services/storage_service.h"
@@ -132,8 +131,7 @@ QCoro::Task<void> OverlayService::showAffirmation() {
     if (!affirmation)
         co_return;
 
-    const QString shownText =
-        applyPerspective(affirmation->content(), settings.perspective, settings.userName);
+    const QString shownText = d_.settings.applyPerspective(affirmation->content());
     const int duration =
         FlashLooks::conditionedDuration(settings.flashDurationMs, affirmation->conditioningLevel());
     const FlashLook look = FlashLooks::draw(settings, d_.clock.nowMs(), d_.random);
@@ -142,7 +140,7 @@ QCoro::Task<void> OverlayService::showAffirmation() {
     bool recorded = false;
     bool refused = false;
     try {
-        co_await runFlash(*affirmation, shownText, duration, look, recorded);
+        co_await runFlash(settings, *affirmation, shownText, duration, look, recorded);
     } catch (const channel::PlatformException& refusal) {
         qWarning().noquote() << "[OverlayService] host refused a flash:" << refusal.what();
         refused = true;
@@ -154,10 +152,10 @@ QCoro::Task<void> OverlayService::showAffirmation() {
         recordFlash(*affirmation, duration, shownText);
 }
 
-QCoro::Task<void> OverlayService::runFlash(const Affirmation& affirmation, const QString& shownText,
+QCoro::Task<void> OverlayService::runFlash(const AppSettings& settings,
+                                           const Affirmation& affirmation, const QString& shownText,
                                            int duration, const FlashLook& look, bool& recorded) {
     QPointer<OverlayService> self(this);
-    const AppSettings settings = d_.settings.settings();
     const bool hasImage = isSetAndNotEmpty(affirmation.imagePath());
     const bool hasText = !shownText.isEmpty();
     const int phase =
@@ -232,7 +230,7 @@ QCoro::Task<void> OverlayService::hideOverlay() {
 QCoro::Task<void> OverlayService::showPreview(const QString& text,
                                               const std::optional<QString>& imagePath) {
     const AppSettings settings = d_.settings.settings();
-    const QString shownText = applyPerspective(text, settings.perspective, settings.userName);
+    const QString shownText = d_.settings.applyPerspective(text);
     const FlashLook look = FlashLooks::draw(settings, d_.clock.nowMs(), d_.random);
     QVariantMap request =
         showRequest(shownText, settings.flashDurationMs, {look, settings.textBackgroundEnabled},

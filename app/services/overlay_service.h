@@ -18,6 +18,7 @@ class MethodResult;
 } // namespace channel
 
 class Affirmation;
+struct AppSettings;
 class AffirmationService;
 class Clock;
 class RandomSource;
@@ -73,8 +74,10 @@ private:
     QCoro::Task<void> tick(int generation);
     bool shouldShowAffirmation();
     QCoro::Task<void> showAffirmation();
-    QCoro::Task<void> runFlash(const Affirmation& affirmation, const QString& shownText,
-                               int duration, const FlashLook& look, bool& recorded);
+    // The settings are the snapshot taken when the flash began, kept by the caller.
+    QCoro::Task<void> runFlash(const AppSettings& settings, const Affirmation& affirmation,
+                               const QString& shownText, int duration, const FlashLook& look,
+                               bool& recorded);
     void recordFlash(const Affirmation& affirmation, int duration, const QString& shownText);
     void resumeElapsedPause();
     QCoro::Task<void> showOverlay(const QVariantMap& request);

@@ -126,8 +126,12 @@ QMap<QString, QString> StorageService::getAllSettings() {
 
 QList<Affirmation> StorageService::getAffirmations() {
     QList<Affirmation> affirmations;
-    forEachSqliteRow(database(), QStringLiteral("SELECT * FROM affirmations ORDER BY sort_order ASC, created_at ASC"),
-                     [&affirmations](const ColumnSource& row) { affirmations.append(Affirmation::fromRow(row)); });
+    forEachSqliteRow(
+        database(),
+        QStringLiteral("SELECT * FROM affirmations ORDER BY sort_order ASC, created_at ASC"),
+        [&affirmations](const ColumnSource& row) {
+            affirmations.append(Affirmation::fromRow(row));
+        });
     return affirmations;
 }
 
@@ -184,23 +188,20 @@ void StorageService::logDisplay(const QString& affirmationId, int durationMs,
         .run({affirmationId, toLocalIso(clock_.now()), durationMs, position, displayedText});
 }
 
-int StorageService::getDisplayCount(const QDateTime& start, const QDateTime& end) {
+int StorageService::countBetween(const QString& from, const QString& to) {
     SqlStatement count(database(), QStringLiteral("SELECT COUNT(*) as count FROM display_log "
                                                   "WHERE displayed_at >= ? AND displayed_at < ?"));
-    count.run({toLocalIso(start), toLocalIso(end)});
+    count.run({from, to});
     return count.scalar().toInt();
 }
 
-int StorageService::countOnDate(const QDate& day) {
-    const QString prefix = isoDate(day);
-    SqlStatement count(database(), QStringLiteral("SELECT COUNT(*) as count FROM display_log "
-                                                  "WHERE displayed_at >= ? AND displayed_at < ?"));
-    count.run({prefix, prefixUpperBound(prefix)});
-    return count.scalar().toInt();
+int StorageService::getDisplayCount(const QDateTime& start, const QDateTime& end) {
+    return countBetween(toLocalIso(start), toLocalIso(end));
 }
 
 int StorageService::getTodayDisplayCount() {
-    return countOnDate(clock_.now().date());
+    const QString today = isoDate(clock_.now().date());
+    return countBetween(today, prefixUpperBound(today));
 }
 
 int StorageService::getCurrentStreak() {
@@ -229,7 +230,8 @@ QList<DisplayHistoryEntry> StorageService::getDisplayHistory(int offset) {
             "ORDER BY dl.displayed_at DESC LIMIT ? OFFSET ?"));
     select.run({kHistoryPageSize, offset});
     QList<DisplayHistoryEntry> entries;
-    select.forEachRow([&entries](const ColumnSource& row) { entries.append(DisplayHistoryEntry::fromRow(row)); });
+    select.forEachRow(
+        [&entries](const ColumnSource& row) { entries.append(DisplayHistoryEntry::fromRow(row)); });
     return entries;
 }
 

@@ -58,7 +58,8 @@ public:
 
 private:
     void open(const QString& path);
-    int countOnDate(const QDate& day);
+    // Rows with from <= displayed_at < to, compared as text.
+    int countBetween(const QString& from, const QString& to);
 
     const Clock& clock_;
     std::optional<QSqlDatabase> db_;
