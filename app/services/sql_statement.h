@@ -1,13 +1,12 @@
 #pragma once
 
+#include "models/row_reader.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "models/row_reader.h"
-
 #include <functional>
-
 #include <initializer_list>
 #include <stdexcept>
 
