@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -113,7 +114,10 @@ TEST_F(AffirmationDialogsTest, LibraryShowsTheCatalogueAndAddAllCountsTheWholeLi
     AffirmationLibraryDialog dialog(stack.affirmations, notices, &window);
     const QList<QPushButton*> cards = dialog.categoryCards();
     ASSERT_EQ(cards.size(), 12);
-    EXPECT_TRUE(cards.first()->text().startsWith(QStringLiteral("Confidence & Self-Trust")));
+    EXPECT_TRUE(
+        cards.first()->accessibleName().startsWith(QStringLiteral("Confidence & Self-Trust")));
+    for (const QPushButton* card : cards)
+        EXPECT_TRUE(QKeySequence::mnemonic(card->text()).isEmpty()) << card->text().toStdString();
     for (const QPushButton* card : cards)
         EXPECT_TRUE(card->text().endsWith(QStringLiteral("\n15 affirmations")));
     EXPECT_FALSE(dialog.addAllButton().isVisibleTo(&dialog));

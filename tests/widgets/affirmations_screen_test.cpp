@@ -12,6 +12,7 @@
 #include "widgets/notice_bar.h"
 #include "widgets/today_hero_card.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,7 +113,10 @@ TEST_F(AffirmationsScreenTest, PillsFilterByCategoryAndAFilterOutlivesItsLastAff
     FilterPills& pills = screen->filterPills();
     ASSERT_NE(pills.pill(QStringLiteral("focus")), nullptr);
     // Sorted by id; labelled by the category label rule.
-    EXPECT_EQ(pills.pill(QStringLiteral("focus"))->text(), QStringLiteral("Focus & Productivity"));
+    // Shown as written: the "&" makes no keyboard shortcut (which would hide it).
+    EXPECT_EQ(pills.pill(QStringLiteral("focus"))->accessibleName(),
+              QStringLiteral("Focus & Productivity"));
+    EXPECT_TRUE(QKeySequence::mnemonic(pills.pill(QStringLiteral("focus"))->text()).isEmpty());
     EXPECT_TRUE(pills.pill(std::nullopt)->isChecked());
 
     QTest::mouseClick(pills.pill(QStringLiteral("health")), Qt::LeftButton);

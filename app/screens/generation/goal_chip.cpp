@@ -2,6 +2,7 @@
 
 #include "theme/app_theme.h"
 #include "theme/colour_alpha.h"
+#include "widgets/button_text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,12 +25,12 @@ QLabel* makeGoalLabelChip(const QString& text, QWidget* parent) {
 }
 
 QPushButton* makeGoalFilterChip(const QString& text, QWidget* parent) {
-    auto* chip = new QPushButton(text, parent);
+    auto* chip = new QPushButton(literalButtonText(text), parent);
     chip->setCheckable(true);
     chip->setAccessibleName(text);
     chip->setCursor(Qt::PointingHandCursor);
     chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: #F5F0EB; border: none;"
-                                       " border-radius: 14px; padding: 5px 12px; }"
+                                       " border-radius: 10px; padding: 5px 12px; }"
                                        "QPushButton:checked { background: %2; color: white; }"
                                        "QPushButton:focus { outline: none; border: 2px solid %3; }")
                             .arg(kUnselectedChip.name(), AppTheme::accent().name(),

@@ -5,6 +5,7 @@
 #include "models/goal_category.h"
 #include "services/affirmation_service.h"
 #include "theme/app_theme.h"
+#include "widgets/button_text.h"
 #include "widgets/notice_bar.h"
 
 #include <QGridLayout>
@@ -128,7 +129,8 @@ QWidget* AffirmationLibraryDialog::buildGrid() {
             "12px; }"
             "QPushButton:focus, QPushButton:hover { border-color: #E8825F; }"));
         const QFontMetrics metrics(card->font());
-        card->setText(metrics.elidedText(name, Qt::ElideRight, kCardWidth - 28) + u'\n' + count);
+        card->setText(literalButtonText(metrics.elidedText(name, Qt::ElideRight, kCardWidth - 28)) +
+                      u'\n' + count);
         connect(card, &QPushButton::clicked, this, [this, key] { chooseCategory(key); });
         layout->addWidget(card, index / 2, index % 2);
         cards_.append(card);
