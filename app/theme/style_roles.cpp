@@ -30,6 +30,11 @@ void setSizeAndWeight(QLabel& label, const TextStyleSpec& spec) {
 
 } // namespace
 
+void markAsPage(QWidget& widget) {
+    widget.setAttribute(Qt::WA_StyledBackground);
+    setRoleProperty(widget, style_roles::kPage, true);
+}
+
 void markAsTitleBar(QLabel& label) {
     setSizeAndWeight(label, textStyleSpec(TextStyle::HeadlineSmall));
     setRoleProperty(label, style_roles::kTitleBar, true);

@@ -10,6 +10,7 @@ namespace brevola {
 
 // Dynamic properties that select a look from the theme's style sheet.
 namespace style_roles {
+inline constexpr char kPage[] = "page";           // QWidget: the window's own background
 inline constexpr char kTitleBar[] = "titleBar";   // QLabel: the bar above a screen
 inline constexpr char kCard[] = "card";           // QFrame: a surface panel
 inline constexpr char kDivider[] = "divider";     // QFrame: a 1-pixel horizontal rule
@@ -18,6 +19,8 @@ inline constexpr char kTextStyle[] = "textStyle"; // QLabel: a TextStyleSpec nam
 
 // Give a widget one of the looks above. Safe after the widget is shown: the style sheet
 // reads properties only when polishing, so the widget is polished again.
+// Paints the page colour of the look behind the widget, whatever its parents set.
+void markAsPage(QWidget& widget);
 // A title bar's text is 20 pixels semi-bold on the label's current face.
 void markAsTitleBar(QLabel& label);
 void markAsCard(QFrame& frame);

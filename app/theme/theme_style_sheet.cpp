@@ -19,6 +19,8 @@ QToolTip {
     border: 1px solid %field%; border-radius: 6px; padding: 6px 8px;
 }
 
+QWidget[page="true"] { background-color: %page%; }
+
 /* The padding counts as a frame, for which a label would indent its text further. */
 QLabel[titleBar="true"] {
     background-color: %page%; color: %text%; padding: 16px 24px; qproperty-indent: 0;

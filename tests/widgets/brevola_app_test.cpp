@@ -105,6 +105,26 @@ TEST_F(Installation, ANewUserStartsOnTheFirstRunScreenAndFinishingItOpensTheMain
         << stack.timers.pendingCount();
 }
 
+TEST_F(Installation, TheFirstRunScreenSitsOnThePageColourOfEitherLook) {
+    // The host paints its window in the start-up colour, which the screens must cover.
+    QWidget host;
+    QPalette startUp = host.palette();
+    startUp.setColor(QPalette::Window, WindowOptions{}.background);
+    host.setPalette(startUp);
+    host.setAutoFillBackground(true);
+    host.resize(900, 600);
+    for (ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        stack.settings.setThemeMode(mode);
+        BrevolaApp app(services, window, stack.clock, &host);
+        app.resize(host.size());
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        const AppTheme look =
+            mode == ThemeMode::light ? AppTheme::lightTheme() : AppTheme::darkTheme();
+        EXPECT_EQ(app.grab().toImage().pixelColor(2, 2), look.colours().pageBackground);
+    }
+}
+
 TEST_F(Installation, QuittingOnTheReadyStepStillOpensTheMainWindowNextTime) {
     {
         std::unique_ptr<BrevolaApp> first = start();
