@@ -13,9 +13,7 @@ namespace {
 
 void importJson(const QString& text) {
     try {
-        const auto affirmations = AffirmationJson::affirmationsOf(text);
-        for (std::size_t index = 0; index < affirmations.size(); ++index)
-            AffirmationJson::entryOf(affirmations[index], index);
+        AffirmationJson::readEntries(text);
     } catch (const JsonImportError&) {
     }
 }
