@@ -5,19 +5,23 @@
 #include "brevola_app.h"
 #include "channel/method_channel.h"
 #include "core/clock.h"
+#include "core/logging.h"
 #include "core/random_source.h"
 #include "core/timers.h"
 #include "native/overlay_channel.h"
 #include "services/affirmation_service.h"
+#include "services/api_service.h"
 #include "services/overlay_service.h"
 #include "services/settings_service.h"
 #include "services/storage_service.h"
 #include "services/tray_service.h"
+#include "services/tts_service.h"
 #include "startup_error_app.h"
 #include "startup_hand_offs.h"
 #include "window_control.h"
 
 #include <QCoreApplication>
+#include <QUuid>
 #include <QVBoxLayout>
 
 #include <iostream>
@@ -40,9 +44,21 @@ struct Runtime {
     SettingsService settings{storage, bridge, clock};
     AffirmationService affirmations{storage, clock, affirmationRandom};
     std::unique_ptr<OverlayService> overlay;
+    std::unique_ptr<TTSService> speech;
     std::unique_ptr<TrayService> tray;
+    std::unique_ptr<ApiService> api;
     std::unique_ptr<AppServices> services;
 };
+
+// The installation's token for the API server; made once and kept in the settings.
+QString ensureDeviceToken(SettingsService& settings) {
+    QString token = settings.getDeviceToken();
+    if (token.isEmpty()) {
+        token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        settings.setDeviceToken(token);
+    }
+    return token;
+}
 
 void fill(QWidget& area, QWidget* content) {
     auto* layout = area.layout() ? area.layout() : new QVBoxLayout(&area);
@@ -85,14 +101,29 @@ QCoro::Task<void> runBrevola(HostBinding host) {
         runtime->settings, runtime->affirmations, runtime->storage, runtime->bridge, runtime->clock,
         runtime->timers, runtime->lookRandom});
 
+    const QString deviceToken = ensureDeviceToken(runtime->settings);
+    const ApiServer apiServer = ApiServer::configured();
+    if (!apiServer.isUsable())
+        qCWarning(lcNetwork).noquote() << "[ApiServer]" << apiServer.refusal()
+                                       << "Speech and generation are off until it is changed.";
+    runtime->speech = std::make_unique<TTSService>(
+        deviceToken, TTSService::Dependencies{apiServer, runtime->clock});
+    runtime->overlay->setSpeechPlayer(runtime->speech.get());
+    const AppSettings& settings = runtime->settings.settings();
+    runtime->speech->setEnabled(settings.ttsEnabled);
+    runtime->speech->setVoice(settings.ttsVoice);
+    runtime->speech->setVolume(settings.ttsVolume);
+
     runtime->tray =
         std::make_unique<TrayService>(*runtime->overlay, runtime->settings, runtime->clock,
                                       [](int code) { QCoreApplication::exit(code); });
     co_await runtime->tray->initialize();
 
+    runtime->api = std::make_unique<ApiService>(deviceToken, apiServer);
+
     runtime->services = std::make_unique<AppServices>(
-        AppServices{runtime->storage, runtime->settings, runtime->affirmations, *runtime->overlay,
-                    *runtime->tray});
+        AppServices{runtime->storage, runtime->settings, runtime->affirmations, *runtime->speech,
+                    *runtime->overlay, *runtime->tray, *runtime->api});
     auto* app = new BrevolaApp(*runtime->services, host.window, runtime->clock);
     connectStartupHandOffs(*app, *runtime->services, host.window);
     fill(host.contentArea, app);

@@ -2,6 +2,7 @@
 #include "brevola_app.h"
 #include "services/tray_service.h"
 #include "startup_hand_offs.h"
+#include "support/network_services.h"
 #include "support/service_stack.h"
 #include "support/wait_for.h"
 #include "theme/app_theme.h"
@@ -31,7 +32,9 @@ public:
 struct RootApplication : ::testing::Test {
     ServiceStack stack;
     TrayService tray{stack.overlay, stack.settings, stack.clock, [](int) {}};
-    AppServices services{stack.storage, stack.settings, stack.affirmations, stack.overlay, tray};
+    NetworkServices network{stack.clock};
+    AppServices services{stack.storage, stack.settings, stack.affirmations, network.speech,
+                         stack.overlay, tray,           network.api};
     RecordingWindow window;
     BrevolaApp app{services, window, stack.clock};
 

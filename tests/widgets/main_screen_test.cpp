@@ -8,6 +8,7 @@
 #include "screens/main_screen.h"
 #include "screens/placeholder_screen.h"
 #include "services/tray_service.h"
+#include "support/network_services.h"
 #include "support/service_stack.h"
 #include "support/wait_for.h"
 #include "widgets/eventually.h"
@@ -60,7 +61,9 @@ protected:
     OverlayService& overlay = stack.overlay;
     TempDatabase& file = stack.file;
     TrayService tray{overlay, settings, clock, [](int) {}};
-    AppServices services{storage, settings, affirmations, overlay, tray};
+    NetworkServices network{clock};
+    AppServices services{storage, settings, affirmations, network.speech,
+                         overlay, tray,     network.api};
     std::unique_ptr<MainScreen> screen;
 
     void SetUp() override { clock.set(localTime(2025, 3, 14, 9, 26)); }

@@ -21,6 +21,11 @@ void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
     // The offscreen platform has no tray; Qt says so when a tray icon is created.
     if (message.contains(QLatin1String("systemTrayWindowChanged")))
         return;
+    // Build machines have no sound server; Qt Multimedia says so when speech plays.
+    if (message.startsWith(QLatin1String("PulseAudioService:")) ||
+        (QLatin1String(context.category).startsWith(QLatin1String("qt.multimedia")) &&
+         message.contains(QLatin1String("Failed to connect"))))
+        return;
     if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
         ADD_FAILURE() << "Qt warning: " << message.toStdString();
 }
