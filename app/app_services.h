@@ -4,6 +4,7 @@ namespace brevola {
 
 class AffirmationService;
 class ApiService;
+class GenerationService;
 class OverlayService;
 class SettingsService;
 class StorageService;
@@ -19,6 +20,8 @@ struct AppServices {
     OverlayService& overlay;
     TrayService& tray;
     ApiService& api;
+    // Generation through whichever provider the settings choose; the screens call this.
+    GenerationService& generation;
 };
 
 } // namespace brevola

@@ -1,7 +1,9 @@
 #include "app_services.h"
 #include "brevola_app.h"
+#include "services/generation_service.h"
 #include "services/tray_service.h"
 #include "startup_hand_offs.h"
+#include "support/memory_secret_store.h"
 #include "support/network_services.h"
 #include "support/service_stack.h"
 #include "support/wait_for.h"
@@ -33,8 +35,10 @@ struct RootApplication : ::testing::Test {
     ServiceStack stack;
     TrayService tray{stack.overlay, stack.settings, stack.clock, [](int) {}};
     NetworkServices network{stack.clock};
+    MemorySecretStore secrets;
+    GenerationService generation{stack.settings, network.api, secrets};
     AppServices services{stack.storage, stack.settings, stack.affirmations, network.speech,
-                         stack.overlay, tray,           network.api};
+                         stack.overlay, tray,           network.api,        generation};
     RecordingWindow window;
     BrevolaApp app{services, window, stack.clock};
 

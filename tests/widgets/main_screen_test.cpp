@@ -7,7 +7,9 @@
 #include "screens/main/status_indicator.h"
 #include "screens/main_screen.h"
 #include "screens/placeholder_screen.h"
+#include "services/generation_service.h"
 #include "services/tray_service.h"
+#include "support/memory_secret_store.h"
 #include "support/network_services.h"
 #include "support/service_stack.h"
 #include "support/wait_for.h"
@@ -62,8 +64,10 @@ protected:
     TempDatabase& file = stack.file;
     TrayService tray{overlay, settings, clock, [](int) {}};
     NetworkServices network{clock};
+    MemorySecretStore secrets;
+    GenerationService generation{settings, network.api, secrets};
     AppServices services{storage, settings, affirmations, network.speech,
-                         overlay, tray,     network.api};
+                         overlay, tray,     network.api,  generation};
     std::unique_ptr<MainScreen> screen;
 
     void SetUp() override { clock.set(localTime(2025, 3, 14, 9, 26)); }

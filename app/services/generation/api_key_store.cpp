@@ -17,26 +17,32 @@ void ApiKeyStore::keepForSessionOnly() {
                                        "server's API key is kept only until Brevola quits.";
 }
 
-QCoro::Task<void> ApiKeyStore::load() {
+QCoro::Task<QString> ApiKeyStore::key() {
+    if (key_)
+        co_return *key_;
     QPointer<ApiKeyStore> self(this);
-    const SecretStore::Read read = co_await store_.read(kSecretName);
+    QCoro::Task<SecretStore::Read> reading = store_.read(kSecretName);
+    const SecretStore::Read read = co_await reading;
     if (!self)
-        co_return;
-    if (read.outcome == SecretStore::Outcome::unavailable)
-        keepForSessionOnly();
-    else
+        co_return read.secret;
+    if (!key_) {
+        if (read.outcome == SecretStore::Outcome::unavailable)
+            keepForSessionOnly();
         key_ = read.secret;
-    emit changed();
+        emit changed();
+    }
+    co_return *key_;
 }
 
 QCoro::Task<void> ApiKeyStore::setKey(QString key) {
-    key_ = key.trimmed();
+    const QString trimmed = key.trimmed();
+    key_ = trimmed;
     QPointer<ApiKeyStore> self(this);
     SecretStore::Outcome outcome;
-    if (key_.isEmpty())
+    if (trimmed.isEmpty())
         outcome = co_await store_.remove(kSecretName);
     else
-        outcome = co_await store_.write(kSecretName, key_);
+        outcome = co_await store_.write(kSecretName, trimmed);
     if (!self)
         co_return;
     if (outcome == SecretStore::Outcome::unavailable)

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 namespace brevola {
 
 class SecretStore;
@@ -20,12 +22,12 @@ public:
 
     explicit ApiKeyStore(SecretStore& store, QObject* parent = nullptr);
 
-    // Reads the stored key, if any.
-    QCoro::Task<void> load();
+    // The key, read from the store on first use (which may ask the user to unlock it), so
+    // a session that never uses a model server never touches the store. Empty when none.
+    QCoro::Task<QString> key();
     // A blank key removes the stored one.
     QCoro::Task<void> setKey(QString key);
 
-    const QString& key() const { return key_; }
     Keeping keeping() const { return keeping_; }
 
 signals:
@@ -35,7 +37,7 @@ private:
     void keepForSessionOnly();
 
     SecretStore& store_;
-    QString key_;
+    std::optional<QString> key_;
     Keeping keeping_ = Keeping::secretStore;
 };
 

@@ -112,9 +112,8 @@ QCoro::Task<HttpOutcome> ChatCompletionsClient::send(const ModelServer& server, 
     // A redirect would carry the key to a server the user never named.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    co_return co_await exchange(
-        network_, std::move(request), std::move(body),
-        HttpTimeouts{.connect = timeouts_.connect, .answer = answerTimeout});
+    const HttpTimeouts timeouts{.connect = timeouts_.connect, .answer = answerTimeout};
+    co_return co_await exchange(network_, std::move(request), std::move(body), timeouts);
 }
 
 QCoro::Task<GenerationResult>
@@ -126,10 +125,10 @@ ChatCompletionsClient::generateAffirmations(ModelServerConfig config, QStringLis
         qCWarning(lcNetwork).noquote() << "[ChatCompletionsClient]" << server.refusal();
         throw ApiException(ErrorCodes::insecureServer);
     }
-    const HttpOutcome outcome = co_await send(
-        server, ModelServer::kChatPath, config.apiKey,
-        AffirmationPrompt::requestBody(config.model, goals, perspective, personalContext),
-        timeouts_.answer);
+    std::optional<QByteArray> body =
+        AffirmationPrompt::requestBody(config.model, goals, perspective, personalContext);
+    const HttpOutcome outcome = co_await send(server, ModelServer::kChatPath, config.apiKey,
+                                              std::move(body), timeouts_.answer);
     if (outcome.status != 200) {
         const QString code = errorCodeOf(outcome);
         qCWarning(lcNetwork).noquote()
@@ -166,8 +165,9 @@ QCoro::Task<ConnectionCheck> ChatCompletionsClient::testConnection(ModelServerCo
 
 QCoro::Task<ConnectionCheck> ChatCompletionsClient::probeModel(const ModelServer& server,
                                                                const ModelServerConfig& config) {
+    std::optional<QByteArray> body = probeBody(config.model);
     const HttpOutcome outcome = co_await send(server, ModelServer::kChatPath, config.apiKey,
-                                              probeBody(config.model), timeouts_.check);
+                                              std::move(body), timeouts_.check);
     if (!outcome.status)
         co_return unanswered(outcome);
     if (isAuthRefusal(*outcome.status))

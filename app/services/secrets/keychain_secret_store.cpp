@@ -49,8 +49,11 @@ QCoro::Task<SecretStore::Read> KeychainSecretStore::read(QString name) {
     QString secret;
     QObject::connect(job, &QKeychain::Job::finished, job,
                      [job, &secret] { secret = job->textData(); });
-    const Outcome outcome = outcomeOf(co_await run(job));
-    co_return Read{outcome, outcome == Outcome::done ? secret : QString()};
+    Read found;
+    found.outcome = outcomeOf(co_await run(job));
+    if (found.outcome == Outcome::done)
+        found.secret = secret;
+    co_return found;
 }
 
 QCoro::Task<SecretStore::Outcome> KeychainSecretStore::write(QString name, QString secret) {
