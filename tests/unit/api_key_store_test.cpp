@@ -40,7 +40,7 @@ TEST(ApiKeyStore, WithoutASecretStoreTheKeyLivesOnlyForTheSession) {
     EXPECT_EQ(restarted.keeping(), ApiKeyStore::Keeping::sessionOnly);
 }
 
-TEST(ApiKeyStore, DISABLED_StoredKeyIsReadOnceAndABlankKeyRemovesIt) {
+TEST(ApiKeyStore, StoredKeyIsReadOnceAndABlankKeyRemovesIt) {
     MemorySecretStore store;
     store.secrets.insert(ApiKeyStore::kSecretName, kKey);
     ApiKeyStore keys{store};

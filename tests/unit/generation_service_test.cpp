@@ -48,9 +48,11 @@ TEST_F(Generation, OwnServerGetsTheCallWithTheStoredKey) {
     test::waitFor(generation.apiKey().setKey(QStringLiteral(" %1 ").arg(kKey)));
 
     EXPECT_EQ(generate().affirmations, ChatCompletionsTestServer::texts());
+    generate();
     EXPECT_TRUE(hostedServer.requests().isEmpty());
-    EXPECT_EQ(ownServer.chatRequests().last().headers.value("authorization"),
-              "Bearer " + kKey.toUtf8());
+    ASSERT_EQ(ownServer.chatRequests().size(), 2);
+    for (const ApiTestServer::Request& request : ownServer.chatRequests())
+        EXPECT_EQ(request.headers.value("authorization"), "Bearer " + kKey.toUtf8());
     EXPECT_EQ(secrets.secrets.value(ApiKeyStore::kSecretName), kKey);
     EXPECT_EQ(generation.apiKey().keeping(), ApiKeyStore::Keeping::secretStore);
 }

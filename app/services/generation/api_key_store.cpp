@@ -18,11 +18,11 @@ void ApiKeyStore::keepForSessionOnly() {
 }
 
 QCoro::Task<QString> ApiKeyStore::key() {
+    // A copy: QCoro moves a returned lvalue, which would empty the kept key.
     if (key_)
-        co_return *key_;
+        co_return QString(*key_);
     QPointer<ApiKeyStore> self(this);
-    QCoro::Task<SecretStore::Read> reading = store_.read(kSecretName);
-    const SecretStore::Read read = co_await reading;
+    const SecretStore::Read read = co_await store_.read(kSecretName);
     if (!self)
         co_return read.secret;
     if (!key_) {
@@ -31,7 +31,7 @@ QCoro::Task<QString> ApiKeyStore::key() {
         key_ = read.secret;
         emit changed();
     }
-    co_return *key_;
+    co_return QString(*key_);
 }
 
 QCoro::Task<void> ApiKeyStore::setKey(QString key) {
