@@ -3,7 +3,6 @@
 namespace brevola {
 
 class AffirmationService;
-class ApiService;
 class GenerationService;
 class OverlayService;
 class SettingsService;
@@ -19,7 +18,6 @@ struct AppServices {
     TTSService& tts;
     OverlayService& overlay;
     TrayService& tray;
-    ApiService& api;
     // Generation through whichever provider the settings choose; the screens call this.
     GenerationService& generation;
 };

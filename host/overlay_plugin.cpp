@@ -62,7 +62,8 @@ OverlayPlugin::OverlayPlugin(HostPlatform platform)
     : desktop_(std::move(platform.desktop)), screenCast_(std::move(platform.screenCast)),
       loginItem_(std::move(platform.loginItem)),
       overlayController_(std::make_unique<OverlayWindowController>(std::move(platform.sleepWatcher),
-                                                                   std::move(platform.chime))),
+                                                                   std::move(platform.chime),
+                                                                   std::move(platform.stacking))),
       probes_(*desktop_, *screenCast_) {}
 
 void OverlayPlugin::handleMethodCall(const channel::MethodCall& call,
@@ -88,8 +89,7 @@ void OverlayPlugin::showOverlay(const QVariant& arguments,
     QMetaObject::invokeMethod(
         overlayController_.get(),
         [controller = overlayController_.get(), request = *request, result] {
-            controller->show(request);
-            result->success();
+            controller->show(request, [result] { result->success(); });
         },
         Qt::QueuedConnection);
 }

@@ -4,14 +4,20 @@
 #include "core/logging.h"
 #include "core/unawaited_task.h"
 #include "l10n/strings.h"
+#include "screens/affirmations/affirmations_screen.h"
+#include "screens/dashboard/dashboard_screen.h"
+#include "screens/generation/generate_ai_dialog.h"
+#include "screens/history/history_screen.h"
 #include "screens/main/add_affirmation_dialog.h"
 #include "screens/main/main_tabs.h"
 #include "screens/main/sidebar.h"
-#include "screens/placeholder_screen.h"
+#include "screens/privacy/privacy_policy_screen.h"
+#include "screens/settings/settings_screen.h"
 #include "services/affirmation_service.h"
 #include "services/flash/pause_choice.h"
 #include "services/overlay_service.h"
 #include "services/settings_service.h"
+#include "services/storage_service.h"
 #include "widgets/first_frame_watcher.h"
 #include "widgets/notice_bar.h"
 
@@ -48,6 +54,16 @@ MainScreen::MainScreen(AppServices& services, const Clock& clock, QWidget* paren
     // Pauses and resumes from anywhere (tray, scheduler, this window) come through here.
     connect(&services_.settings, &SettingsService::changed, this,
             [this] { sidebar_->setPaused(services_.settings.settings().isPaused); });
+
+    // Flashes that cannot be saved are kept and retried; the user learns why until then.
+    auto showHistoryProblem = [this] {
+        const std::optional<QString>& problem = services_.storage.historyWriteProblem();
+        notices_->setLastingNotice(problem ? std::optional(Strings::historyNotSavedNotice(*problem))
+                                           : std::nullopt);
+    };
+    connect(&services_.storage, &StorageService::historyWriteProblemChanged, this,
+            showHistoryProblem);
+    showHistoryProblem();
 
     bindShortcuts();
     showScreen(kDashboardTab);
@@ -121,9 +137,26 @@ void MainScreen::showScreen(int index) {
         contentLayout_->removeWidget(screen_);
         screen_->deleteLater();
     }
-    screen_ = new PlaceholderScreen(kMainTabs[index].label(), contentPane_);
+    screen_ = createScreen(index);
     contentLayout_->addWidget(screen_);
     keepShortcutFocus();
+}
+
+QWidget* MainScreen::createScreen(int index) {
+    if (index == kDashboardTab)
+        return new DashboardScreen(services_, clock_, contentPane_);
+    if (index == kAffirmationsTab) {
+        auto* affirmations = new AffirmationsScreen(services_, clock_, *notices_, contentPane_);
+        connect(affirmations, &AffirmationsScreen::generateRequested, this,
+                &MainScreen::showGenerateDialog);
+        return affirmations;
+    }
+    if (index == kHistoryTab)
+        return new HistoryScreen(services_, clock_, contentPane_);
+    auto* settings = new SettingsScreen(services_, contentPane_);
+    connect(settings, &SettingsScreen::privacyPolicyRequested, this,
+            [this] { (new PrivacyPolicyScreen(*this))->open(); });
+    return settings;
 }
 
 void MainScreen::keepShortcutFocus() {
@@ -159,6 +192,15 @@ void MainScreen::showAddAffirmationDialog() {
                     addFromDialog(*dialog, text);
             });
     addDialog_->open();
+}
+
+void MainScreen::showGenerateDialog() {
+    auto* dialog = new GenerateAIDialog(services_, this);
+    connect(dialog, &GenerateAIDialog::generated, this, [this](int count) {
+        notices_->showNotice(QStringLiteral("Generated %1 new affirmations!").arg(count),
+                             NoticeBar::Kind::Success);
+    });
+    dialog->open();
 }
 
 AddAffirmationDialog* MainScreen::addAffirmationDialog() const {

@@ -35,6 +35,8 @@ public:
     void togglePause();
     // Opens the quick-add dialog unless it is open already.
     void showAddAffirmationDialog();
+    // Opens the dialog that generates affirmations from the saved goals.
+    void showGenerateDialog();
 
     Sidebar& sidebar() const { return *sidebar_; }
     NoticeBar& notices() const { return *notices_; }
@@ -54,6 +56,7 @@ private:
     void buildSidebar();
     void bindShortcuts();
     void showScreen(int index);
+    QWidget* createScreen(int index);
     // The shortcuts work only while focus is inside this screen, so it takes focus back
     // whenever it would otherwise be lost.
     void keepShortcutFocus();

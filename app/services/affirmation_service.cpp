@@ -44,12 +44,12 @@ QList<Affirmation> AffirmationService::getByCategory(const QString& category) co
 }
 
 std::optional<Affirmation> AffirmationService::getRandomAffirmation() {
-    const QDateTime now = clock_.now();
+    const qint64 nowMs = clock_.nowMs();
     std::optional<DayPart> preferred;
     if (smartScheduleEnabled_)
-        preferred = dayPartOfHour(now.time().hour());
+        preferred = dayPartOfHour(QDateTime::fromMSecsSinceEpoch(nowMs).time().hour());
     const std::optional<qsizetype> chosen =
-        chooseWeighted(list_.selectionKeys(), wallClockMs(now), preferred, random_);
+        chooseWeighted(list_.selectionKeys(), nowMs, preferred, random_);
     if (!chosen)
         return std::nullopt;
     return list_.at(*chosen);
@@ -68,6 +68,19 @@ void AffirmationService::updateSpacedRepetition(const QString& id) {
     const Affirmation reviewed = SpacedRepetition::afterRepetition(list_.at(*index), clock_.now());
     list_.replaceAt(*index, reviewed);
     storage_.updateAffirmation(reviewed);
+}
+
+void AffirmationService::noteShownInMemory(const QString& id, const QDateTime& shownAt) {
+    if (const auto index = list_.indexOf(id)) {
+        const Affirmation shown = list_.at(*index).copyWith({.lastShownAt = shownAt});
+        list_.replaceAt(*index, SpacedRepetition::afterRepetition(shown, shownAt));
+    }
+}
+
+std::optional<Affirmation> AffirmationService::find(const QString& id) const {
+    if (const auto index = list_.indexOf(id))
+        return list_.at(*index);
+    return std::nullopt;
 }
 
 Affirmation AffirmationService::newRecord(const QString& content,
@@ -177,13 +190,19 @@ QString AffirmationService::exportToJson() const {
 }
 
 int AffirmationService::importFromJson(const QString& text) {
-    const nlohmann::ordered_json elements = AffirmationJson::affirmationsOf(text);
+    return importJsonEntries(AffirmationJson::readEntries(text));
+}
+
+int AffirmationService::importJsonEntries(const std::vector<AffirmationJson::Entry>& entries) {
     int added = 0;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const AffirmationJson::Entry entry = AffirmationJson::entryOf(elements[i], i);
-        if (list_.containsExact(entry.content))
+    for (const AffirmationJson::Entry& entry : entries) {
+        if (!entry.content)
+            throw JsonImportError(*entry.problem);
+        if (list_.containsExact(*entry.content))
             continue;
-        AffirmationFields fields = newRecord(entry.content, {.category = entry.category}).fields();
+        if (entry.problem)
+            throw JsonImportError(*entry.problem);
+        AffirmationFields fields = newRecord(*entry.content, {.category = entry.category}).fields();
         fields.isActive = entry.isActive;
         insert(Affirmation(std::move(fields)));
         ++added;
@@ -191,6 +210,18 @@ int AffirmationService::importFromJson(const QString& text) {
     if (added > 0)
         emit changed();
     return added;
+}
+
+QCoro::Task<ImportFileContents>
+AffirmationService::readImportFile(const QString& path, AffirmationImport::ReadProgress progress) {
+    return AffirmationImport::readFile(path, this, std::move(progress));
+}
+
+int AffirmationService::importEntries(const std::vector<ImportedAffirmation>& entries) {
+    for (const ImportedAffirmation& entry : entries)
+        addAffirmation(entry.text, {.category = entry.category,
+                                    .implementationIntention = entry.implementationIntention});
+    return static_cast<int>(entries.size());
 }
 
 } // namespace brevola

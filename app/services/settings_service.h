@@ -16,6 +16,7 @@ namespace brevola {
 
 class Clock;
 class OverlayChannel;
+struct MonitorInfo;
 class StorageService;
 
 // The one owner of the settings. Every change is made in memory first (readers see it at
@@ -57,11 +58,18 @@ public:
     void setAutoPauseRecording(bool enabled);
     // Also registers or removes the login item; the host's answer is not needed.
     QCoro::Task<void> setStartAtLogin(bool enabled);
+    // Makes the login item agree with the loaded start-at-login setting: registers or
+    // removes it where the host reports otherwise, and logs what it did. A host that
+    // cannot tell is left alone.
+    QCoro::Task<void> reconcileLoginItem();
     void setThemeMode(ThemeMode mode);
     // Without an index the stored display index stays; the host gets an index only for
     // the specific mode.
     QCoro::Task<void> setMonitorMode(MonitorMode mode,
                                      std::optional<int> monitorIndex = std::nullopt);
+    // The displays the specific mode can choose from, in the host's order; empty when the
+    // host refuses.
+    QCoro::Task<QList<MonitorInfo>> availableMonitors();
     void setTTSEnabled(bool enabled);
     void setTTSVoice(TTSVoice voice);
     // Kept within 0.0 to 1.0; a value that is not a number changes nothing.

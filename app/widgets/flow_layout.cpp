@@ -2,11 +2,10 @@
 
 #include <QWidget>
 
-#include <algorithm>
-
 namespace brevola {
 
-FlowLayout::FlowLayout(QWidget* parent, int spacing) : QLayout(parent), spacing_(spacing) {
+FlowLayout::FlowLayout(QWidget* parent, int spacing) : QLayout(parent) {
+    setSpacing(spacing);
     setContentsMargins(0, 0, 0, 0);
 }
 
@@ -19,14 +18,8 @@ void FlowLayout::addItem(QLayoutItem* item) {
     items_.append(item);
 }
 
-QLayoutItem* FlowLayout::itemAt(int index) const {
-    return items_.value(index);
-}
-
 QLayoutItem* FlowLayout::takeAt(int index) {
-    if (index < 0 || index >= items_.size())
-        return nullptr;
-    return items_.takeAt(index);
+    return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
 }
 
 int FlowLayout::heightForWidth(int width) const {
@@ -41,16 +34,12 @@ QSize FlowLayout::minimumSize() const {
     return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
-QSize FlowLayout::sizeHint() const {
-    return minimumSize();
-}
-
 void FlowLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
     arrange(rect, true);
 }
 
-int FlowLayout::arrange(const QRect& rect, bool placing) const {
+int FlowLayout::arrange(const QRect& rect, bool place) const {
     const QRect area = rect.marginsRemoved(contentsMargins());
     int x = area.x();
     int y = area.y();
@@ -58,16 +47,16 @@ int FlowLayout::arrange(const QRect& rect, bool placing) const {
     for (QLayoutItem* item : items_) {
         if (item->widget() && item->widget()->isHidden())
             continue;
-        const QSize hint = item->sizeHint();
-        if (x > area.x() && x + hint.width() > area.right() + 1) {
+        const QSize size = item->sizeHint();
+        if (x + size.width() > area.right() + 1 && rowHeight > 0) {
             x = area.x();
-            y += rowHeight + spacing_;
+            y += rowHeight + spacing();
             rowHeight = 0;
         }
-        if (placing)
-            item->setGeometry(QRect(QPoint(x, y), hint));
-        x += hint.width() + spacing_;
-        rowHeight = std::max(rowHeight, hint.height());
+        if (place)
+            item->setGeometry(QRect(QPoint(x, y), size));
+        x += size.width() + spacing();
+        rowHeight = qMax(rowHeight, size.height());
     }
     return y + rowHeight - rect.y() + contentsMargins().bottom();
 }

@@ -1,6 +1,9 @@
 #include "host/overlay/overlay_layout.h"
 
+#include <QtMath>
+
 #include <algorithm>
+#include <cmath>
 
 namespace brevola::host {
 
@@ -8,12 +11,13 @@ QSizeF OverlayLayout::imageSize(QSize natural) {
     if (natural.isEmpty())
         return {};
     const double aspect = double(natural.width()) / natural.height();
+    auto wholePixels = [](double length) { return std::max(1.0, std::round(length)); };
     if (aspect > 1) {
         const double width = std::min<double>(natural.width(), kMaxImageSide);
-        return {width, width / aspect};
+        return {width, wholePixels(width / aspect)};
     }
     const double height = std::min<double>(natural.height(), kMaxImageSide);
-    return {aspect * height, height};
+    return {wholePixels(aspect * height), height};
 }
 
 OverlayLayout OverlayLayout::arrange(std::optional<QSizeF> fittedText, std::optional<QSizeF> image,
@@ -58,6 +62,17 @@ QPointF OverlayLayout::windowOrigin(const QRectF& display, QSizeF content, doubl
                                     double positionY) {
     return {display.x() + positionX * (display.width() - content.width()),
             display.y() + positionY * (display.height() - content.height())};
+}
+
+QRect OverlayLayout::windowFrame(const QRectF& display, QSizeF content, double positionX,
+                                 double positionY) {
+    const QPointF origin = windowOrigin(display, content, positionX, positionY);
+    return {origin.toPoint(), QSize(qCeil(content.width()), qCeil(content.height()))};
+}
+
+QRect OverlayLayout::pixelFrame(const QRectF& frame) {
+    return {QPoint(qFloor(frame.x()), qFloor(frame.y())),
+            QSize(qRound(frame.width()), qRound(frame.height()))};
 }
 
 double OverlayLayout::fadeInSeconds(qint64 durationMs) {

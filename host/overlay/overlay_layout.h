@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
@@ -25,7 +26,8 @@ struct OverlayLayout {
     static constexpr double kMaxImageSide = 300;
     static constexpr double kMaxTextWidthShare = 0.8;
 
-    // Fits an image into 300 points on its longer side, keeping its aspect.
+    // Fits an image into 300 points on its longer side, keeping its aspect, in whole
+    // pixels (at least one each way) so the window around it is exactly as large.
     static QSizeF imageSize(QSize natural);
 
     // fittedText is the size the wrapped text takes; maxTextWidth bounds its box.
@@ -36,6 +38,12 @@ struct OverlayLayout {
     // the top left corner, 1/1 the bottom right and 0.5/0.5 the centre.
     static QPointF windowOrigin(const QRectF& display, QSizeF content, double positionX,
                                 double positionY);
+    // The window's frame in whole pixels: the origin rounded, the size the content's own.
+    // (Growing a fractional rectangle to whole pixels would add a pixel each way.)
+    static QRect windowFrame(const QRectF& display, QSizeF content, double positionX,
+                             double positionY);
+    // A layer's frame in whole pixels, keeping its size: the position is rounded down.
+    static QRect pixelFrame(const QRectF& frame);
 
     // A third of the flash, at most 0.3 s; the caller skips fades shorter than kMinFadeIn.
     static double fadeInSeconds(qint64 durationMs);

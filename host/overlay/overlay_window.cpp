@@ -44,11 +44,11 @@ void OverlayWindow::arrange(const OverlayLayout& layout, const QImage& image, bo
                             bool textBackground) {
     label_->setVisible(showsText);
     if (showsText)
-        label_->setGeometry(layout.label.toAlignedRect());
+        label_->setGeometry(OverlayLayout::pixelFrame(layout.label));
 
     image_->setVisible(!image.isNull());
     if (!image.isNull()) {
-        const QRect frame = layout.image.toAlignedRect();
+        const QRect frame = OverlayLayout::pixelFrame(layout.image);
         const qreal ratio = devicePixelRatioF();
         QPixmap pixmap = QPixmap::fromImage(
             image.scaled(frame.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -59,7 +59,7 @@ void OverlayWindow::arrange(const OverlayLayout& layout, const QImage& image, bo
 
     plate_->setVisible(textBackground);
     if (textBackground)
-        plate_->setGeometry(layout.background.toAlignedRect());
+        plate_->setGeometry(OverlayLayout::pixelFrame(layout.background));
 }
 
 } // namespace brevola::host

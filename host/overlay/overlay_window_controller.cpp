@@ -2,7 +2,6 @@
 
 #include "core/logging.h"
 #include "host/overlay/color_from_hex.h"
-#include "host/overlay/overlay_image_loader.h"
 #include "host/overlay/overlay_layout.h"
 #include "host/overlay/overlay_text_label.h"
 #include "host/overlay/overlay_window.h"
@@ -15,8 +14,10 @@
 namespace brevola::host {
 
 OverlayWindowController::OverlayWindowController(std::unique_ptr<DisplaySleepWatcher> sleepWatcher,
-                                                 std::unique_ptr<Chime> chime)
-    : sleepWatcher_(std::move(sleepWatcher)), chime_(std::move(chime)) {
+                                                 std::unique_ptr<Chime> chime,
+                                                 std::unique_ptr<StackingKeeper> stacking)
+    : sleepWatcher_(std::move(sleepWatcher)), chime_(std::move(chime)),
+      stacking_(std::move(stacking)) {
     hideTimer_.setSingleShot(true);
     hideTimer_.setTimerType(Qt::PreciseTimer);
     connect(&hideTimer_, &QTimer::timeout, this, &OverlayWindowController::hide);
@@ -37,7 +38,22 @@ OverlayWindow* OverlayWindowController::makeOverlayWindow(QScreen* screen) {
     return new OverlayWindow(screen);
 }
 
-void OverlayWindowController::show(const OverlayRequest& request) {
+void OverlayWindowController::show(const OverlayRequest& request, std::function<void()> shown) {
+    const quint64 thisShow = ++latestShow_;
+    auto presentIfLatest = [this, thisShow, request,
+                            shown = std::move(shown)](const QImage& image) {
+        if (thisShow == latestShow_)
+            present(request, image);
+        if (shown)
+            shown();
+    };
+    if (request.imagePath && !request.imagePath->isEmpty())
+        images_.fetch(*request.imagePath, std::move(presentIfLatest));
+    else
+        presentIfLatest(QImage());
+}
+
+void OverlayWindowController::present(const OverlayRequest& request, const QImage& image) {
     hideTimer_.stop();
     for (OverlayWindow* window : std::exchange(overlayWindows_, {}))
         dismiss(window);
@@ -46,14 +62,12 @@ void OverlayWindowController::show(const OverlayRequest& request) {
     if (screens.isEmpty()) {
         qCWarning(lcHost).noquote()
             << "[OverlayWindowController] Warning: No target screens available";
+        keepWindowsAbove();
         return;
     }
     if (request.playChime && chime_)
         chime_->play();
 
-    const QImage image = request.imagePath && !request.imagePath->isEmpty()
-                             ? OverlayImageLoader::load(*request.imagePath)
-                             : QImage();
     const std::optional<QSizeF> imageSize =
         image.isNull() ? std::nullopt : std::optional(OverlayLayout::imageSize(image.size()));
     const bool showsText = !request.text.isEmpty();
@@ -72,9 +86,8 @@ void OverlayWindowController::show(const OverlayRequest& request) {
         }
         const OverlayLayout layout = OverlayLayout::arrange(fittedText, imageSize, maxTextWidth);
         window->arrange(layout, image, showsText, request.textBackground);
-        const QPointF origin = OverlayLayout::windowOrigin(display, layout.content,
-                                                           request.positionX, request.positionY);
-        window->setGeometry(QRectF(origin, layout.content).toAlignedRect());
+        window->setGeometry(OverlayLayout::windowFrame(display, layout.content, request.positionX,
+                                                       request.positionY));
 
         // The opacity must be in place before the window maps, or a fading flash would
         // blink at full strength first.
@@ -90,6 +103,7 @@ void OverlayWindowController::show(const OverlayRequest& request) {
     hideTimer_.start(int(request.durationMs));
     // Map the windows now rather than when the event loop next gets round to it.
     flushWindowSystem();
+    keepWindowsAbove();
 }
 
 void OverlayWindowController::hide() {
@@ -103,6 +117,7 @@ void OverlayWindowController::hide() {
                 this, [this, window] {
                     fadingWindows_.removeOne(window);
                     dismiss(window);
+                    keepWindowsAbove();
                 });
     }
 }
@@ -126,6 +141,16 @@ QPropertyAnimation* OverlayWindowController::fade(OverlayWindow* window, double 
 void OverlayWindowController::dismiss(OverlayWindow* window) {
     window->hide();
     window->deleteLater();
+}
+
+void OverlayWindowController::keepWindowsAbove() {
+    if (!stacking_)
+        return;
+    QList<WId> windows;
+    for (const QList<OverlayWindow*>* list : {&overlayWindows_, &fadingWindows_})
+        for (OverlayWindow* window : *list)
+            windows.append(window->winId());
+    stacking_->keepAbove(windows);
 }
 
 void OverlayWindowController::screenDidSleep() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "host/overlay/monitor_mode.h"
+#include "host/overlay/overlay_image_cache.h"
 #include "host/overlay/overlay_request.h"
 #include "host/platform/chime.h"
 #include "host/platform/display_sleep_watcher.h"
+#include "host/platform/stacking_keeper.h"
 
 #include <QList>
 #include <QObject>
@@ -24,11 +26,16 @@ class OverlayWindow;
 class OverlayWindowController : public QObject {
     Q_OBJECT
 public:
+    // Each piece may be null: no sleep reports, no chime, no restacking while shown.
     OverlayWindowController(std::unique_ptr<DisplaySleepWatcher> sleepWatcher,
-                            std::unique_ptr<Chime> chime);
+                            std::unique_ptr<Chime> chime,
+                            std::unique_ptr<StackingKeeper> stacking = nullptr);
     ~OverlayWindowController() override;
 
-    void show(const OverlayRequest& request);
+    // Puts the flash up once its image is ready: at once when it has none or the image was
+    // decoded before, otherwise after decoding off this thread. `shown` runs once the
+    // windows are up, or when a later flash has taken this one's place before it appeared.
+    void show(const OverlayRequest& request, std::function<void()> shown = {});
     // Fades the flash on screen out and forgets it.
     void hide();
 
@@ -56,7 +63,10 @@ public:
     static constexpr double kAnimationFrameMs = 16.0;
 
 private:
+    void present(const OverlayRequest& request, const QImage& image);
     void dismiss(OverlayWindow* window);
+    // Hands the windows on screen, fading ones included, to the stacking keeper.
+    void keepWindowsAbove();
     // Animates the window's opacity to `to` from where it is now.
     QPropertyAnimation* fade(OverlayWindow* window, double to, double seconds);
 
@@ -64,11 +74,16 @@ private:
     // Windows fading out: no longer part of the flash, but still ours to delete.
     QList<OverlayWindow*> fadingWindows_;
     QTimer hideTimer_;
+    OverlayImageCache images_;
+    // Counts the flashes asked for, so an image that arrives late cannot bring back an
+    // older flash over a newer one.
+    quint64 latestShow_ = 0;
     bool isScreenAsleep_ = false;
     MonitorMode monitorMode_ = MonitorMode::Primary;
     qint64 specificMonitorIndex_ = 0;
     std::unique_ptr<DisplaySleepWatcher> sleepWatcher_;
     std::unique_ptr<Chime> chime_;
+    std::unique_ptr<StackingKeeper> stacking_;
 };
 
 } // namespace brevola::host

@@ -5,6 +5,7 @@
 #include "host/platform/display_sleep_watcher.h"
 #include "host/platform/login_item.h"
 #include "host/platform/screen_cast_detector.h"
+#include "host/platform/stacking_keeper.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@ struct HostPlatform {
     std::unique_ptr<ScreenCastDetector> screenCast;
     std::unique_ptr<LoginItem> loginItem;
     std::unique_ptr<Chime> chime;
+    std::unique_ptr<StackingKeeper> stacking;
 };
 
 // Each platform folder implements these two.

@@ -32,12 +32,54 @@ TEST(OverlayLayout, ContentForEachCombination) {
     }
 }
 
-TEST(OverlayLayout, ImageFitsThreeHundredPointsKeepingItsAspect) {
-    EXPECT_EQ(OverlayLayout::imageSize({600, 300}), QSizeF(300, 150));
-    EXPECT_EQ(OverlayLayout::imageSize({200, 400}), QSizeF(150, 300));
-    EXPECT_EQ(OverlayLayout::imageSize({100, 100}), QSizeF(100, 100));
-    EXPECT_EQ(OverlayLayout::imageSize({1000, 1000}), QSizeF(300, 300));
-    EXPECT_EQ(OverlayLayout::imageSize({0, 100}), QSizeF());
+TEST(OverlayLayout, ImageFitsThreeHundredPointsKeepingItsAspectInWholePixels) {
+    const struct {
+        QSize natural;
+        QSizeF shown;
+    } rows[] = {
+        {{600, 300}, {300, 150}},
+        {{200, 400}, {150, 300}},
+        {{100, 100}, {100, 100}},
+        {{1000, 1000}, {300, 300}},
+        {{0, 100}, {}},
+        // Odd sizes: the side that is worked out is rounded to a whole pixel.
+        {{301, 201}, {300, 200}}, // 200.33
+        {{333, 111}, {300, 100}},
+        {{199, 301}, {198, 300}},  // 198.34
+        {{1001, 667}, {300, 200}}, // 199.90
+        {{7, 3}, {7, 3}},
+        {{999, 1}, {300, 1}}, // never thinner than a pixel
+        {{1, 999}, {1, 300}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.natural.width() << "x" << row.natural.height());
+        EXPECT_EQ(OverlayLayout::imageSize(row.natural), row.shown);
+    }
+}
+
+TEST(OverlayLayout, WindowFrameIsTheContentSizeAtAWholePixelOrigin) {
+    // Fractions that leave the origin between pixels must not grow the window.
+    const struct {
+        QRectF display;
+        QSizeF content;
+        double x, y;
+        QRect frame;
+    } rows[] = {
+        {{0, 0, 1440, 900}, {332, 182}, 0.1, 0.9, {111, 646, 332, 182}},     // 110.8, 646.2
+        {{0, 0, 1440, 900}, {132, 132}, 0.9, 0.1, {1177, 77, 132, 132}},     // 1177.2, 76.8
+        {{0, 0, 1440, 900}, {333, 183}, 0.5, 0.5, {554, 359, 333, 183}},     // 553.5, 358.5
+        {{1920, 0, 1280, 1024}, {331, 181}, 0.1, 0.1, {2015, 84, 331, 181}}, // 2014.9, 84.3
+        {{0, 0, 1440, 900}, {332, 182}, 1, 1, {1108, 718, 332, 182}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.x << "/" << row.y);
+        EXPECT_EQ(OverlayLayout::windowFrame(row.display, row.content, row.x, row.y), row.frame);
+    }
+}
+
+TEST(OverlayLayout, LayersKeepTheirSizeBetweenPixels) {
+    EXPECT_EQ(OverlayLayout::pixelFrame(QRectF(100.5, 16, 300, 150)), QRect(100, 16, 300, 150));
+    EXPECT_EQ(OverlayLayout::pixelFrame(QRectF(0, 0, 332, 182)), QRect(0, 0, 332, 182));
 }
 
 TEST(OverlayLayout, WindowOriginIsAFractionOfTheFreeSpace) {

@@ -3,12 +3,16 @@
 #include "host/overlay/overlay_text_label.h"
 #include "host/overlay/overlay_window.h"
 #include "host/overlay/overlay_window_controller.h"
+#include "host/platform/linux/x11_stacking_keeper.h"
 
 #include "host_support/scripted_platform.h"
 #include "host_support/x11_test_windows.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace brevola;
 using host::OverlayRequest;
@@ -37,7 +43,8 @@ OverlayRequest flash(const QString& text, qint64 durationMs = 2000) {
 
 struct ControllerTest : ::testing::Test {
     test::CountingChime* chime = new test::CountingChime;
-    host::OverlayWindowController controller{nullptr, std::unique_ptr<host::Chime>(chime)};
+    host::OverlayWindowController controller{nullptr, std::unique_ptr<host::Chime>(chime),
+                                             std::make_unique<host::X11StackingKeeper>()};
     QTemporaryDir files;
 
     QString imageFile(QSize size, const QString& name = QStringLiteral("goal.png")) {
@@ -48,35 +55,47 @@ struct ControllerTest : ::testing::Test {
         return path;
     }
 
+    // Shows a flash and waits until its image has been decoded and the windows are up.
+    void showAndWait(const OverlayRequest& request) {
+        bool shown = false;
+        controller.show(request, [&shown] { shown = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown; }, 5000));
+    }
+
     OverlayWindow& onlyWindow() {
         EXPECT_EQ(controller.overlayWindows().size(), 1);
         return *controller.overlayWindows().first();
     }
 };
 
-TEST_F(ControllerTest, ImageIsFittedIntoThreeHundredPoints) {
+TEST_F(ControllerTest, ImageFlashWindowIsExactlyTheImageAndItsMargins) {
     const struct {
         QSize natural;
         QSize shown;
+        double x, y;
     } rows[] = {
-        {{600, 300}, {300, 150}},
-        {{200, 400}, {150, 300}},
-        {{100, 100}, {100, 100}},
-        {{120, 80}, {120, 80}},
+        {{600, 300}, {300, 150}, 0.5, 0.5}, {{600, 300}, {300, 150}, 0.1, 0.9},
+        {{200, 400}, {150, 300}, 0.9, 0.1}, {{100, 100}, {100, 100}, 0.1, 0.1},
+        {{100, 100}, {100, 100}, 0.9, 0.9}, {{120, 80}, {120, 80}, 0.5, 0.1},
+        {{301, 201}, {300, 200}, 0.9, 0.5}, {{199, 301}, {198, 300}, 0.1, 0.5},
+        {{7, 3}, {7, 3}, 0.9, 0.9},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(QStringLiteral("%1x%2")
-                         .arg(row.natural.width())
-                         .arg(row.natural.height())
-                         .toStdString());
+        SCOPED_TRACE(testing::Message() << row.natural.width() << "x" << row.natural.height()
+                                        << " at " << row.x << "/" << row.y);
         OverlayRequest request = flash(QString());
         request.imagePath = imageFile(row.natural);
-        controller.show(request);
+        request.positionX = row.x;
+        request.positionY = row.y;
+        showAndWait(request);
         OverlayWindow& window = onlyWindow();
         EXPECT_TRUE(window.imageView().isVisible());
         EXPECT_FALSE(window.textLabel().isVisible());
         EXPECT_EQ(window.imageView().geometry(), QRect(QPoint(16, 16), row.shown));
         EXPECT_EQ(window.size(), row.shown + QSize(32, 32));
+        // The size the X server gave the window, not just what Qt asked for.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 3000));
+        EXPECT_EQ(test::x11::geometryOnServer(window.winId()).size(), row.shown + QSize(32, 32));
     }
 }
 
@@ -84,7 +103,7 @@ TEST_F(ControllerTest, TextSitsInItsBoxBelowTheImage) {
     OverlayRequest request = flash(QStringLiteral("I finish what I start"));
     request.imagePath = imageFile({600, 300});
     request.textBackground = true;
-    controller.show(request);
+    showAndWait(request);
     OverlayWindow& window = onlyWindow();
     const QRect label = window.textLabel().geometry();
     const QRect image = window.imageView().geometry();
@@ -227,23 +246,80 @@ TEST_F(ControllerTest, UnreadableImagesCountAsNoImage) {
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
     huge.write("P6\n30000 30000\n255\n");
     huge.close();
+    // A whole, valid image, but with more pixels than any flash needs: decoding it would
+    // hold up every flash that shows it.
+    QImage manyPixels(10000, 7000, QImage::Format_Mono);
+    manyPixels.fill(0);
+    const QString manyPixelsPath = files.filePath(QStringLiteral("many-pixels.png"));
+    ASSERT_TRUE(manyPixels.save(manyPixelsPath));
+    // Opening a FIFO for reading waits for a writer that never comes.
+    const QString fifo = files.filePath(QStringLiteral("goal-fifo.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 
     for (const QString& path : {files.filePath(QStringLiteral("missing.png")), text.fileName(),
-                                huge.fileName(), QString()}) {
+                                huge.fileName(), QString(), manyPixelsPath, fifo, files.path()}) {
         SCOPED_TRACE(path.toStdString());
         OverlayRequest request = flash(QStringLiteral("Text alone"));
         request.imagePath = path;
-        controller.show(request);
+        showAndWait(request);
         EXPECT_FALSE(onlyWindow().imageView().isVisible());
         EXPECT_TRUE(onlyWindow().textLabel().isVisible());
         EXPECT_EQ(onlyWindow().height(), onlyWindow().textLabel().height() + 20);
     }
 }
 
+TEST_F(ControllerTest, AnImageIsDecodedOnceUntilItsFileChanges) {
+    // Two PPM files of the same length whose pixels differ in shape.
+    const auto writePpm = [this](QSize size) {
+        QFile file(files.filePath(QStringLiteral("goal.ppm")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            QStringLiteral("P6\n%1 %2\n255\n").arg(size.width()).arg(size.height()).toLatin1());
+        file.write(QByteArray(size.width() * size.height() * 3, '\x7f'));
+        file.close();
+        return file.fileName();
+    };
+    OverlayRequest request = flash(QString());
+    request.imagePath = writePpm({200, 100});
+    const QDateTime written = QFileInfo(*request.imagePath).lastModified();
+    showAndWait(request);
+    EXPECT_EQ(onlyWindow().imageView().size(), QSize(200, 100));
+
+    // Same length, same time: the file is taken to be the same and is not read again.
+    writePpm({100, 200});
+    QFile rewritten(*request.imagePath);
+    ASSERT_TRUE(rewritten.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(rewritten.setFileTime(written, QFileDevice::FileModificationTime));
+    rewritten.close();
+    showAndWait(request);
+    EXPECT_EQ(onlyWindow().imageView().size(), QSize(200, 100));
+
+    ASSERT_TRUE(rewritten.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(rewritten.setFileTime(written.addSecs(5), QFileDevice::FileModificationTime));
+    rewritten.close();
+    showAndWait(request);
+    EXPECT_EQ(onlyWindow().imageView().size(), QSize(100, 200));
+}
+
+TEST_F(ControllerTest, AFlashWaitingForItsImageNeverCoversALaterFlash) {
+    OverlayRequest slow = flash(QStringLiteral("First"));
+    slow.imagePath = imageFile({600, 300});
+    bool slowDone = false;
+    controller.show(slow, [&slowDone] { slowDone = true; });
+    // The image is decoded on another thread, so nothing is up yet.
+    EXPECT_FALSE(slowDone);
+    EXPECT_TRUE(controller.overlayWindows().isEmpty());
+
+    showAndWait(flash(QStringLiteral("Second")));
+    ASSERT_TRUE(QTest::qWaitFor([&slowDone] { return slowDone; }, 5000));
+    EXPECT_EQ(onlyWindow().textLabel().text(), QStringLiteral("Second"));
+    EXPECT_FALSE(onlyWindow().imageView().isVisible());
+}
+
 TEST_F(ControllerTest, NoTextAndNoImageGiveAnEmptyWindow) {
     OverlayRequest request = flash(QString());
     request.imagePath = files.filePath(QStringLiteral("missing.png"));
-    controller.show(request);
+    showAndWait(request);
     OverlayWindow& window = onlyWindow();
     EXPECT_FALSE(window.textLabel().isVisible());
     EXPECT_FALSE(window.imageView().isVisible());
@@ -347,6 +423,49 @@ TEST_F(ControllerTest, FlashTakesNeitherFocusNorClicks) {
     EXPECT_EQ(QApplication::activeWindow(), &below);
 }
 
+TEST_F(ControllerTest, FlashGoesBackAboveAWindowRaisedWhileItShows) {
+    WindowBelow below;
+    below.show();
+    below.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&below, 3000));
+    const uint32_t focusBefore = test::x11::inputFocus();
+
+    controller.show(flash(QStringLiteral("Above everything"), 1500));
+    OverlayWindow& window = onlyWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 3000));
+    const uint32_t flashId = window.winId();
+    const uint32_t belowId = below.winId();
+    EXPECT_TRUE(test::x11::isStackedAbove(flashId, belowId));
+
+    // 100 ms in, the window under the flash is raised, as a click-to-raise window manager
+    // raises the window the user clicks through the flash.
+    QTest::qWait(100);
+    test::x11::raiseFromAnotherClient(belowId);
+    QElapsedTimer sinceRaise;
+    sinceRaise.start();
+    bool above = false;
+    while (!above && sinceRaise.elapsed() < 500) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        above = test::x11::isStackedAbove(flashId, belowId);
+    }
+    const qint64 backOnTopMs = sinceRaise.elapsed();
+    EXPECT_TRUE(above);
+    EXPECT_LE(backOnTopMs, 17) << "back on top within one 60 Hz frame";
+
+    // Still a flash: no focus taken, clicks go to the window below.
+    EXPECT_EQ(test::x11::inputFocus(), focusBefore);
+    EXPECT_EQ(QApplication::activeWindow(), &below);
+    const QPoint target = window.geometry().center();
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("mousemove"), QString::number(target.x()),
+                                 QString::number(target.y()), QStringLiteral("click"),
+                                 QStringLiteral("1")}),
+              0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !below.presses.isEmpty(); }, 3000));
+    EXPECT_EQ(test::x11::inputFocus(), focusBefore);
+    EXPECT_TRUE(test::x11::isStackedAbove(flashId, belowId));
+}
+
 // Pixels as the compositor puts them on screen.
 QColor screenPixel(QPoint at) {
     return QGuiApplication::primaryScreen()
@@ -362,7 +481,7 @@ TEST_F(ControllerTest, FlashIsTranslucentAroundItsContentAndThePlateDarkens) {
 
     OverlayRequest request = flash(QString());
     request.imagePath = imageFile({200, 100});
-    controller.show(request);
+    showAndWait(request);
     QRect frame = onlyWindow().geometry();
     // In the image: red. In the margin beside it: the white window below shows through.
     EXPECT_TRUE(
@@ -371,7 +490,7 @@ TEST_F(ControllerTest, FlashIsTranslucentAroundItsContentAndThePlateDarkens) {
     EXPECT_EQ(screenPixel(frame.topLeft() + QPoint(6, 40)), QColor(Qt::white));
 
     request.textBackground = true;
-    controller.show(request);
+    showAndWait(request);
     frame = onlyWindow().geometry();
     const int expected = qRound(255 * (1 - host::OverlayPlate::kOpacity));
     EXPECT_TRUE(QTest::qWaitFor(

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace brevola;
 using test::RawXWindow;
 
@@ -54,7 +56,9 @@ TEST_F(X11DesktopInspectorTest, TheWindowManagersClientListIsPreferred) {
     listed.map();
     unlisted.map();
     test::x11::setRootWindows("_NET_CLIENT_LIST", {listed.id()});
-    EXPECT_EQ(titles(), QStringList{QStringLiteral("Listed")});
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return titles() == QStringList{QStringLiteral("Listed")}; }, 2000))
+        << titles().join(u',').toStdString();
 }
 
 TEST_F(X11DesktopInspectorTest, FrontApplicationComesFromTheActiveWindow) {
@@ -63,6 +67,7 @@ TEST_F(X11DesktopInspectorTest, FrontApplicationComesFromTheActiveWindow) {
     RawXWindow zoom({0, 0, 50, 50}, "zoom", "zoom", QStringLiteral("Zoom Meeting"));
     zoom.map();
     test::x11::setRootWindows("_NET_ACTIVE_WINDOW", {zoom.id()});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inspector->frontApplication().has_value(); }, 2000));
     const auto front = inspector->frontApplication();
     ASSERT_TRUE(front.has_value());
     EXPECT_EQ(front->names, (QStringList{QStringLiteral("zoom"), QStringLiteral("zoom")}));
@@ -74,6 +79,7 @@ TEST_F(X11DesktopInspectorTest, FrontApplicationIncludesTheProcessBehindAQtWindo
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     test::x11::setRootWindows("_NET_ACTIVE_WINDOW", {uint32_t(window.winId())});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inspector->frontApplication().has_value(); }, 2000));
     const auto front = inspector->frontApplication();
     ASSERT_TRUE(front.has_value());
     EXPECT_TRUE(
@@ -93,8 +99,57 @@ TEST_F(X11DesktopInspectorTest, ProbesOnTheRealWindowList) {
     test::x11::setRootWindows("_NET_ACTIVE_WINDOW", {editor.id()});
     EXPECT_FALSE(probes.isScreenBeingRecorded()) << "OBS in the background does not count";
     test::x11::setRootWindows("_NET_ACTIVE_WINDOW", {obs.id()});
-    EXPECT_TRUE(probes.isScreenBeingRecorded());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return probes.isScreenBeingRecorded(); }, 2000));
     EXPECT_FALSE(probes.isMeetingAppActive());
+}
+
+// The answers are kept between polls; each change that alters them must reach them.
+TEST_F(X11DesktopInspectorTest, KeptAnswersFollowEveryChangeThatMatters) {
+    test::ScriptedScreenCast noCast;
+    host::SystemProbes probes(*inspector, noCast);
+    RawXWindow editor({0, 0, 50, 50}, "gedit", "Gedit", QStringLiteral("notes.txt"));
+    RawXWindow shell({0, 0, 50, 50}, "xterm", "XTerm", QStringLiteral("shell"));
+    RawXWindow capture({0, 0, 50, 50}, "spectacle", "spectacle", QStringLiteral("Spectacle"));
+    editor.map();
+    shell.map();
+    EXPECT_FALSE(probes.isScreenBeingRecorded());
+
+    using test::x11::setRootWindows;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool recording;
+    } steps[] = {
+        {"a title that names a recording",
+         [&] { editor.setTitle(QStringLiteral("Recording – notes")); }, true},
+        {"the title back", [&] { editor.setTitle(QStringLiteral("notes.txt")); }, false},
+        {"a capture tool's window is mapped", [&] { capture.map(); }, true},
+        {"and unmapped", [&] { capture.unmap(); }, false},
+        {"a recorder in the background", [&] { shell.setClass("obs", "obs"); }, false},
+        {"the recorder comes in front", [&] { setRootWindows("_NET_ACTIVE_WINDOW", {shell.id()}); },
+         true},
+        {"another window in front", [&] { setRootWindows("_NET_ACTIVE_WINDOW", {editor.id()}); },
+         false},
+        {"the front window becomes a recorder", [&] { editor.setClass("obs", "obs"); }, true},
+        {"and back", [&] { editor.setClass("gedit", "Gedit"); }, false},
+        {"a window manager's list leaves the capture tool out",
+         [&] {
+             capture.map();
+             setRootWindows("_NET_CLIENT_LIST", {editor.id(), shell.id()});
+         },
+         false},
+        {"the list takes it in",
+         [&] {
+             setRootWindows("_NET_CLIENT_LIST", {editor.id(), shell.id(), capture.id()});
+         },
+         true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return probes.isScreenBeingRecorded() == step.recording; }, 2000));
+    }
 }
 
 TEST(X11DesktopInspector, WithoutAnXConnectionItAnswersNothing) {

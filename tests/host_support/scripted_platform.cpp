@@ -1,5 +1,7 @@
 #include "scripted_platform.h"
 
+#include "host/platform/linux/x11_stacking_keeper.h"
+
 #include <QCoreApplication>
 
 namespace brevola::test {
@@ -16,8 +18,9 @@ ScriptedPlatform::ScriptedPlatform() {
     chime = chimePiece.get();
     sleepWatcher = sleepPiece.get();
     loginItem = loginPiece.get();
-    platform_ = {std::move(sleepPiece), std::move(desktopPiece), std::move(screenCastPiece),
-                 std::move(loginPiece), std::move(chimePiece)};
+    platform_ = {std::move(sleepPiece),      std::move(desktopPiece),
+                 std::move(screenCastPiece), std::move(loginPiece),
+                 std::move(chimePiece),      std::make_unique<host::X11StackingKeeper>()};
 }
 
 host::HostPlatform ScriptedPlatform::take() {

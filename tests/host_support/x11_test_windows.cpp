@@ -81,6 +81,48 @@ double opacityOnServer(uint32_t window) {
     return opacity;
 }
 
+QRect geometryOnServer(uint32_t window) {
+    auto* geometry =
+        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr);
+    auto* position = xcb_translate_coordinates_reply(
+        connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr);
+    QRect frame;
+    if (geometry && position)
+        frame = QRect(position->dst_x, position->dst_y, geometry->width, geometry->height);
+    std::free(geometry);
+    std::free(position);
+    return frame;
+}
+
+void raiseFromAnotherClient(uint32_t window) {
+    xcb_connection_t* own = xcb_connect(nullptr, nullptr);
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(own, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    std::free(xcb_get_input_focus_reply(own, xcb_get_input_focus(own), nullptr));
+    xcb_disconnect(own);
+}
+
+bool isStackedAbove(uint32_t upper, uint32_t lower) {
+    xcb_connection_t* own = xcb_connect(nullptr, nullptr);
+    const xcb_window_t rootWindow = xcb_setup_roots_iterator(xcb_get_setup(own)).data->root;
+    auto* tree = xcb_query_tree_reply(own, xcb_query_tree(own, rootWindow), nullptr);
+    // The children come bottom to top.
+    int upperIndex = -1;
+    int lowerIndex = -1;
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            if (children[i] == upper)
+                upperIndex = i;
+            if (children[i] == lower)
+                lowerIndex = i;
+        }
+    }
+    std::free(tree);
+    xcb_disconnect(own);
+    return upperIndex >= 0 && lowerIndex >= 0 && upperIndex > lowerIndex;
+}
+
 } // namespace x11
 
 RawXWindow::RawXWindow(const QRect& geometry, const QByteArray& instance,
@@ -92,12 +134,8 @@ RawXWindow::RawXWindow(const QRect& geometry, const QByteArray& instance,
                       geometry.y(), geometry.width(), geometry.height(), 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL,
                       values);
-    const QByteArray wmClass = instance + '\0' + className + '\0';
-    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, id_, XCB_ATOM_WM_CLASS,
-                        XCB_ATOM_STRING, 8, wmClass.size(), wmClass.constData());
-    const QByteArray utf8 = title.toUtf8();
-    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, id_, atom("_NET_WM_NAME"),
-                        atom("UTF8_STRING"), 8, utf8.size(), utf8.constData());
+    setClass(instance, className);
+    setTitle(title);
 }
 
 RawXWindow::~RawXWindow() {
@@ -107,6 +145,25 @@ RawXWindow::~RawXWindow() {
 
 void RawXWindow::map() {
     xcb_map_window(connection(), id_);
+    sync();
+}
+
+void RawXWindow::unmap() {
+    xcb_unmap_window(connection(), id_);
+    sync();
+}
+
+void RawXWindow::setTitle(const QString& title) {
+    const QByteArray utf8 = title.toUtf8();
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, id_, atom("_NET_WM_NAME"),
+                        atom("UTF8_STRING"), 8, utf8.size(), utf8.constData());
+    sync();
+}
+
+void RawXWindow::setClass(const QByteArray& instance, const QByteArray& className) {
+    const QByteArray wmClass = instance + '\0' + className + '\0';
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, id_, XCB_ATOM_WM_CLASS,
+                        XCB_ATOM_STRING, 8, wmClass.size(), wmClass.constData());
     sync();
 }
 

@@ -21,6 +21,14 @@ void deleteRootProperty(const QByteArray& property);
 // The window's _NET_WM_WINDOW_OPACITY as the server holds it, read over a connection of
 // its own, so requests Qt has queued but not sent do not count; 1 when unset.
 double opacityOnServer(uint32_t window);
+// The window's frame as the server holds it, in root coordinates.
+QRect geometryOnServer(uint32_t window);
+// Raises the window from a connection of its own, as another program or a window manager
+// would, and returns once the server has done it.
+void raiseFromAnotherClient(uint32_t window);
+// True when `upper` is stacked above `lower` (both children of the root), asked over a
+// connection of its own.
+bool isStackedAbove(uint32_t upper, uint32_t lower);
 
 } // namespace x11
 
@@ -35,6 +43,9 @@ public:
 
     uint32_t id() const { return id_; }
     void map();
+    void unmap();
+    void setTitle(const QString& title);
+    void setClass(const QByteArray& instance, const QByteArray& className);
 
 private:
     uint32_t id_;

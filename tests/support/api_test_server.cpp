@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -67,6 +68,12 @@ ApiTestServer::Reply ApiTestServer::Reply::silence() {
     Reply reply;
     reply.silent = true;
     return reply;
+}
+
+ApiTestServer::Reply ApiTestServer::Reply::after(std::chrono::milliseconds wait) const {
+    Reply later = *this;
+    later.delay = wait;
+    return later;
 }
 
 nlohmann::ordered_json ApiTestServer::Request::json() const {
@@ -176,7 +183,8 @@ void ApiTestServer::answer(QTcpSocket* socket, const Request& request) {
     head += "Content-Type: " + reply.contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     head += "Connection: keep-alive\r\n\r\n";
-    socket->write(head + reply.body);
+    QTimer::singleShot(reply.delay, socket,
+                       [socket, bytes = head + reply.body] { socket->write(bytes); });
 }
 
 } // namespace brevola::test

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 class QTcpSocket;
 
 namespace brevola::test {
@@ -31,11 +33,14 @@ public:
         QByteArray body;
         // The request is read and never answered; the connection stays open.
         bool silent = false;
+        // How long the server takes before it answers.
+        std::chrono::milliseconds delay{0};
 
         static Reply json(int status, const nlohmann::json& body);
         static Reply html(int status);
         static Reply empty(int status);
         static Reply silence();
+        Reply after(std::chrono::milliseconds wait) const;
     };
 
     struct Request {

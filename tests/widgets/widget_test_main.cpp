@@ -36,6 +36,9 @@ void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    // Screens that follow the system language speak English here, whatever the machine's.
+    qputenv("LANGUAGE", QByteArrayLiteral("en_US"));
+    qputenv("LC_ALL", QByteArrayLiteral("en_US.UTF-8"));
     QApplication app(argc, argv);
     previousHandler = qInstallMessageHandler(failOnWarning);
     // Tests read the interface texts in English unless they switch the language.

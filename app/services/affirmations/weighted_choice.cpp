@@ -69,11 +69,6 @@ qsizetype keyAtEntry(std::span<const SelectionKey> keys, qint64 nowMs,
 
 } // namespace
 
-qint64 wallClockMs(const QDateTime& moment) {
-    const QDateTime local = moment.timeSpec() == Qt::LocalTime ? moment : moment.toLocalTime();
-    return local.date().toJulianDay() * 86'400'000 + local.time().msecsSinceStartOfDay();
-}
-
 DayPart dayPartOfHour(int hour) {
     if (hour <= 10)
         return DayPart::morning;
@@ -110,7 +105,7 @@ DayPart dayPartOfCategory(const std::optional<QString>& category) {
 SelectionKey SelectionKey::of(const Affirmation& affirmation) {
     SelectionKey key;
     if (affirmation.nextReviewAt())
-        key.nextReviewMs = wallClockMs(*affirmation.nextReviewAt());
+        key.nextReviewMs = affirmation.nextReviewAt()->toMSecsSinceEpoch();
     key.dayPart = dayPartOfCategory(affirmation.category());
     key.active = affirmation.isActive();
     key.neverShown = !affirmation.lastShownAt().has_value();
