@@ -137,7 +137,7 @@ TEST_F(SpeechSection, VoiceAndVolumeGoToTheSettingsAndTheSpeechService) {
     QStringList labels;
     for (int i = 0; i < voices->count(); ++i)
         labels.append(voices->itemText(i));
-    EXPECT_EQ(labels, (QStringList{"Whisper", "Calm", "Confident", "Warm"}));
+    EXPECT_EQ(labels, (QStringList{"Whisper", "Calm", "Confident", "Warm", "System voice"}));
 
     voices->setFocus();
     QTest::keyClick(voices, Qt::Key_Down);

@@ -8,7 +8,7 @@
 #include "screens/generation/generation_request.h"
 #include "screens/generation/goal_chip.h"
 #include "services/affirmation_service.h"
-#include "services/api_service.h"
+#include "services/generation_service.h"
 #include "services/settings_service.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_icon.h"

@@ -4,7 +4,7 @@
 #include "l10n/error_codes.h"
 #include "screens/generation/generation_request.h"
 #include "services/affirmation_service.h"
-#include "services/api_service.h"
+#include "services/generation_service.h"
 #include "services/settings_service.h"
 
 #include <QStringList>
