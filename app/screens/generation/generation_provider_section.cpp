@@ -14,7 +14,7 @@
 #include "widgets/status_box.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,14 +111,17 @@ void GenerationProviderSection::buildServerFields() {
     setTextStyle(*serverDescription_, TextStyle::BodyMedium);
     serverDescription_->setWordWrap(true);
 
-    auto* form = new QFormLayout;
+    auto* form = new QGridLayout;
     form->setContentsMargins(0, 0, 0, 0);
-    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setHorizontalSpacing(16);
+    form->setVerticalSpacing(8);
+    form->setColumnStretch(1, 1);
+    int row = 0;
     for (QLineEdit* field : {address_, model_, key_}) {
         auto* label = new QLabel(field->accessibleName(), serverFields_);
         label->setBuddy(field);
-        form->addRow(label, field);
+        form->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        form->addWidget(field, row++, 1);
         // Return or leaving the field keeps what was typed.
         connect(field, &QLineEdit::editingFinished, this, &GenerationProviderSection::save);
         // A result about what was there before would mislead.
