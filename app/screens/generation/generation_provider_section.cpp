@@ -57,8 +57,9 @@ GenerationProviderSection::GenerationProviderSection(AppServices& services, QWid
     : QWidget(parent), services_(services),
       choice_(settings_controls::choiceBox(providerLabels(),
                                            AppLocalizations::settingsGeneratedBy(), this)),
-      serverDescription_(new QLabel(AppLocalizations::settingsOwnServerDescription())),
       serverFields_(new QWidget(this)),
+      serverDescription_(
+          new QLabel(AppLocalizations::settingsOwnServerDescription(), serverFields_)),
       address_(serverField(AppLocalizations::settingsServerAddress(),
                            AppLocalizations::settingsServerAddressPlaceholder(), serverFields_)),
       model_(serverField(AppLocalizations::settingsModelName(),
@@ -107,7 +108,6 @@ GenerationProviderSection::~GenerationProviderSection() {
 }
 
 void GenerationProviderSection::buildServerFields() {
-    serverDescription_->setParent(serverFields_);
     setTextStyle(*serverDescription_, TextStyle::BodyMedium);
     serverDescription_->setWordWrap(true);
 

@@ -58,8 +58,8 @@ private:
 
     AppServices& services_;
     QComboBox* choice_;
-    QLabel* serverDescription_;
     QWidget* serverFields_;
+    QLabel* serverDescription_;
     QLineEdit* address_;
     QLineEdit* model_;
     QLineEdit* key_;
