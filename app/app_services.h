@@ -3,7 +3,7 @@
 namespace brevola {
 
 class AffirmationService;
-class ApiService;
+class GenerationService;
 class OverlayService;
 class SettingsService;
 class StorageService;
@@ -18,7 +18,8 @@ struct AppServices {
     TTSService& tts;
     OverlayService& overlay;
     TrayService& tray;
-    ApiService& api;
+    // Generation through whichever provider the settings choose; the screens call this.
+    GenerationService& generation;
 };
 
 } // namespace brevola

@@ -14,8 +14,11 @@
 #include "services/affirmation_service.h"
 #include "services/api_service.h"
 #include "services/desktop_bus_service.h"
+#include "services/generation_service.h"
 #include "services/overlay_service.h"
+#include "services/secrets/keychain_secret_store.h"
 #include "services/settings_service.h"
+#include "services/speech/system_voice_player.h"
 #include "services/storage_service.h"
 #include "services/tray_service.h"
 #include "services/tts_service.h"
@@ -51,6 +54,9 @@ struct Runtime {
     std::unique_ptr<TTSService> speech;
     std::unique_ptr<TrayService> tray;
     std::unique_ptr<ApiService> api;
+    KeychainSecretStore secrets;
+    SystemVoicePlayer systemVoice;
+    std::unique_ptr<GenerationService> generation;
     std::unique_ptr<AppServices> services;
     std::unique_ptr<DesktopBusService> desktopBus;
 };
@@ -159,6 +165,9 @@ QCoro::Task<void> runBrevola(HostBinding host) {
     runtime->speech->setEnabled(settings.ttsEnabled);
     runtime->speech->setVoice(settings.ttsVoice);
     runtime->speech->setVolume(settings.ttsVolume);
+    const std::optional<QString>& language = runtime->settings.locale();
+    runtime->systemVoice.setLanguage(language ? QLocale(*language) : QLocale::system());
+    runtime->speech->setSystemVoice(&runtime->systemVoice);
 
     runtime->tray =
         std::make_unique<TrayService>(*runtime->overlay, runtime->settings, runtime->clock,
@@ -166,10 +175,12 @@ QCoro::Task<void> runBrevola(HostBinding host) {
     co_await runtime->tray->initialize();
 
     runtime->api = std::make_unique<ApiService>(deviceToken, apiServer);
+    runtime->generation =
+        std::make_unique<GenerationService>(runtime->settings, *runtime->api, runtime->secrets);
 
     runtime->services = std::make_unique<AppServices>(
         AppServices{runtime->storage, runtime->settings, runtime->affirmations, *runtime->speech,
-                    *runtime->overlay, *runtime->tray, *runtime->api});
+                    *runtime->overlay, *runtime->tray, *runtime->generation});
     auto* app = new BrevolaApp(*runtime->services, host.window, runtime->clock);
     connectStartupHandOffs(*app, *runtime->services, host.window);
     fill(host.contentArea, app);

@@ -10,6 +10,7 @@
 #include "services/affirmations/affirmation_import.h"
 #include "services/storage/sql_statement.h"
 #include "services/tray_service.h"
+#include "support/generation_services.h"
 #include "support/network_services.h"
 #include "support/service_stack.h"
 #include "theme/app_fonts.h"
@@ -44,8 +45,9 @@ struct Tab {
     test::ServiceStack stack;
     TrayService tray{stack.overlay, stack.settings, stack.clock, [](int) {}};
     test::NetworkServices network{stack.clock};
+    test::GenerationServices generation{stack.settings, network.api};
     AppServices services{stack.storage, stack.settings, stack.affirmations, network.speech,
-                         stack.overlay, tray,           network.api};
+                         stack.overlay, tray,           generation.service};
     QWidget window;
     NoticeBar notices{window};
     AffirmationsScreen* screen = nullptr;

@@ -6,6 +6,7 @@
 #include "screens/dashboard/dashboard_screen.h"
 #include "screens/history/history_screen.h"
 #include "services/tray_service.h"
+#include "support/generation_services.h"
 #include "support/network_services.h"
 #include "support/service_stack.h"
 #include "theme/app_theme.h"
@@ -25,8 +26,9 @@ struct BigLog {
     test::ServiceStack stack;
     TrayService tray{stack.overlay, stack.settings, stack.clock, [](int) {}};
     test::NetworkServices network{stack.clock};
+    test::GenerationServices generation{stack.settings, network.api};
     AppServices services{stack.storage, stack.settings, stack.affirmations, network.speech,
-                         stack.overlay, tray,           network.api};
+                         stack.overlay, tray,           generation.service};
 
     BigLog() {
         QSqlDatabase db = stack.storage.database();

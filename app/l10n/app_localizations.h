@@ -96,6 +96,30 @@
     X(settingsGenerateNew)                                                                         \
     X(settingsGenerateDescription)                                                                 \
     X(settingsGenerating)                                                                          \
+    X(settingsGeneratedBy)                                                                         \
+    X(settingsProviderHosted)                                                                      \
+    X(settingsProviderOwnServer)                                                                   \
+    X(settingsOwnServerDescription)                                                                \
+    X(settingsServerAddress)                                                                       \
+    X(settingsServerAddressPlaceholder)                                                            \
+    X(settingsModelName)                                                                           \
+    X(settingsModelNamePlaceholder)                                                                \
+    X(settingsApiKey)                                                                              \
+    X(settingsApiKeyPlaceholder)                                                                   \
+    X(settingsApiKeySessionOnly)                                                                   \
+    X(settingsTestConnection)                                                                      \
+    X(settingsTestingConnection)                                                                   \
+    X(settingsConnectionIncomplete)                                                                \
+    X(connectionOk)                                                                                \
+    X(connectionUnusableAddress)                                                                   \
+    X(connectionNotReachable)                                                                      \
+    X(connectionRefused)                                                                           \
+    X(connectionTimedOut)                                                                          \
+    X(connectionUnauthorised)                                                                      \
+    X(connectionNotThatDialect)                                                                    \
+    X(connectionModelUnknown)                                                                      \
+    X(ttsSystemVoice)                                                                              \
+    X(ttsSystemVoiceDescription)                                                                   \
     X(apiErrorRateLimit)                                                                           \
     X(apiErrorInvalidToken)                                                                        \
     X(apiErrorServerError)                                                                         \

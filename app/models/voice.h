@@ -7,8 +7,9 @@
 namespace brevola {
 
 // The speech voices. The identifier is what the API server receives, what the speech
-// cache's keys and file names hold, and what the settings table stores.
-enum class TTSVoice { whisper, calm, confident, warm };
+// cache's keys and file names hold, and what the settings table stores. The system voice
+// is the desktop's own speech engine: it never reaches the server or the cache.
+enum class TTSVoice { whisper, calm, confident, warm, system };
 
 struct TTSVoiceRow {
     TTSVoice value;
@@ -17,11 +18,12 @@ struct TTSVoiceRow {
     const char* description;
 };
 
-inline constexpr std::array<TTSVoiceRow, 4> kTTSVoiceRows{{
+inline constexpr std::array<TTSVoiceRow, 5> kTTSVoiceRows{{
     {TTSVoice::whisper, "whisper", "Whisper", "Soft, ASMR-style"},
     {TTSVoice::calm, "calm", "Calm", "Soothing, meditation-style"},
     {TTSVoice::confident, "confident", "Confident", "Assertive, coaching-style"},
     {TTSVoice::warm, "warm", "Warm", "Friendly, encouraging"},
+    {TTSVoice::system, "system", "System voice", "Speaks on this computer, works offline"},
 }};
 
 inline QString identifier(TTSVoice value) {

@@ -43,6 +43,7 @@ QCoro::Task<void> SettingsService::loadSettings() {
     locale_ = stored.locale;
     personalContext_ = stored.personalContext;
     selectedGoals_ = stored.selectedGoals;
+    generationProvider_ = stored.generationProvider;
 
     QPointer<SettingsService> self(this);
     co_await overlay_.setMonitorMode(settings_.monitorMode, indexForHost(settings_));
@@ -235,6 +236,13 @@ void SettingsService::setPersonalContext(const QString& context) {
 void SettingsService::setLocale(const std::optional<QString>& language) {
     locale_ = language && !language->isEmpty() ? language : std::nullopt;
     update({}, {{Keys::locale, locale_.value_or(QString())}});
+}
+
+void SettingsService::setGenerationProvider(const GenerationProvider& provider) {
+    generationProvider_ = {provider.kind, provider.baseUrl.trimmed(), provider.model.trimmed()};
+    update({}, {{Keys::generationProvider, identifier(generationProvider_.kind)},
+                {Keys::modelServerUrl, generationProvider_.baseUrl},
+                {Keys::modelServerModel, generationProvider_.model}});
 }
 
 void SettingsService::pause(std::optional<std::chrono::milliseconds> duration) {

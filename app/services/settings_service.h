@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/app_settings.h"
+#include "models/generation_provider.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -39,6 +40,8 @@ public:
     // Goal identifiers in the order the user chose them.
     const QStringList& selectedGoals() const { return selectedGoals_; }
     QString getDeviceToken();
+    // Who generates affirmations: the hosted service unless the user chose a model server.
+    const GenerationProvider& generationProvider() const { return generationProvider_; }
 
     // The text in the chosen perspective, with the user's name where it fits.
     QString applyPerspective(const QString& text) const;
@@ -82,6 +85,8 @@ public:
     void setPersonalContext(const QString& context);
     // None returns to the system's language.
     void setLocale(const std::optional<QString>& language);
+    // The address and model are stored trimmed; the API key never comes here.
+    void setGenerationProvider(const GenerationProvider& provider);
 
     // Pauses for the duration, or until resumed when none is given.
     void pause(std::optional<std::chrono::milliseconds> duration = std::nullopt);
@@ -107,6 +112,7 @@ private:
     std::optional<QString> locale_;
     QString personalContext_;
     QStringList selectedGoals_;
+    GenerationProvider generationProvider_;
 };
 
 } // namespace brevola

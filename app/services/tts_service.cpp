@@ -4,6 +4,7 @@
 #include "core/logging.h"
 #include "services/network/json_body.h"
 #include "services/network/json_post.h"
+#include "services/speech/system_voice_player.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,6 +158,13 @@ QCoro::Task<QByteArray> TTSService::callTTSApi(QString text, TTSVoice voice) {
 }
 
 QCoro::Task<void> TTSService::playAffirmation(QString affirmationId, QString text) {
+    if (currentVoice_ == TTSVoice::system) {
+        if (systemVoice_) {
+            systemVoice_->setVolume(volume_);
+            co_await systemVoice_->playAffirmation(affirmationId, text);
+        }
+        co_return;
+    }
     std::optional<QString> path = getCachedAudioPath(affirmationId);
     if (!path) {
         QPointer<TTSService> self(this);

@@ -19,6 +19,7 @@
 namespace brevola {
 
 class Clock;
+class SystemVoicePlayer;
 
 // Speaks flashed affirmations. The API server turns text into speech once per affirmation
 // and voice; the audio is kept as a file in the cache folder, listed in its index.json, and
@@ -52,6 +53,8 @@ public:
     std::optional<QString> getCachedAudioPath(const QString& affirmationId,
                                               std::optional<TTSVoice> voice = std::nullopt) const;
 
+    // Speaks for the system voice; without it that voice stays silent.
+    void setSystemVoice(SystemVoicePlayer* player) { systemVoice_ = player; }
     // Audio already made in other voices is kept.
     void setVoice(TTSVoice voice);
     // Kept within 0.0 to 1.0 and applied to the player at once; not-a-number is ignored.
@@ -96,6 +99,7 @@ private:
     QNetworkAccessManager network_;
     std::unique_ptr<QAudioOutput> output_;
     std::unique_ptr<QMediaPlayer> player_;
+    SystemVoicePlayer* systemVoice_ = nullptr;
 };
 
 } // namespace brevola

@@ -11,6 +11,7 @@
 #include "screens/onboarding/onboarding_screen.h"
 #include "services/tray_service.h"
 #include "startup_hand_offs.h"
+#include "support/generation_services.h"
 #include "support/network_services.h"
 #include "support/service_stack.h"
 #include "support/wait_for.h"
@@ -48,8 +49,9 @@ struct Installation : ::testing::Test {
     ServiceStack stack;
     TrayService tray{stack.overlay, stack.settings, stack.clock, [](int) {}};
     NetworkServices network{stack.clock};
+    GenerationServices generation{stack.settings, network.api};
     AppServices services{stack.storage, stack.settings, stack.affirmations, network.speech,
-                         stack.overlay, tray,           network.api};
+                         stack.overlay, tray,           generation.service};
     RecordingWindow window;
 
     std::unique_ptr<BrevolaApp> start() {

@@ -3,6 +3,7 @@
 #include "screens/generation/ai_generation_section.h"
 #include "screens/generation/generate_ai_dialog.h"
 #include "services/tray_service.h"
+#include "support/generation_services.h"
 #include "support/network_services.h"
 #include "support/service_stack.h"
 #include "widgets/eventually.h"
@@ -28,8 +29,9 @@ protected:
     ServiceStack stack;
     NetworkServices network{stack.clock};
     TrayService tray{stack.overlay, stack.settings, stack.clock, [](int) {}};
+    GenerationServices generation{stack.settings, network.api};
     AppServices services{stack.storage, stack.settings, stack.affirmations, network.speech,
-                         stack.overlay, tray,           network.api};
+                         stack.overlay, tray,           generation.service};
 
     void replyToGeneration(ApiTestServer::Reply reply) {
         network.server.setReply(ApiTestServer::kGeneratePath, std::move(reply));

@@ -10,6 +10,7 @@
 #include "screens/main_screen.h"
 #include "services/tray_service.h"
 #include "support/database_lock.h"
+#include "support/generation_services.h"
 #include "support/network_services.h"
 #include "support/service_stack.h"
 #include "support/wait_for.h"
@@ -48,8 +49,9 @@ protected:
     TempDatabase& file = stack.file;
     TrayService tray{overlay, settings, clock, [](int) {}};
     NetworkServices network{clock};
-    AppServices services{storage, settings, affirmations, network.speech,
-                         overlay, tray,     network.api};
+    GenerationServices generation{settings, network.api};
+    AppServices services{storage, settings, affirmations,      network.speech,
+                         overlay, tray,     generation.service};
     std::unique_ptr<MainScreen> screen;
 
     void SetUp() override { clock.set(localTime(2025, 3, 14, 9, 26)); }

@@ -5,6 +5,8 @@
 #include "screens/onboarding/ready_step.h"
 #include "screens/onboarding/welcome_step.h"
 #include "services/tray_service.h"
+#include "support/chat_completions_test_server.h"
+#include "support/generation_services.h"
 #include "support/network_services.h"
 #include "support/service_stack.h"
 #include "widgets/eventually.h"
@@ -32,13 +34,15 @@ protected:
     ApiService unreachable{NetworkServices::kDeviceToken,
                            ApiServer::at(ApiTestServer::refusedBaseUrl())};
     TrayService tray{stack.overlay, stack.settings, stack.clock, [](int) {}};
+    std::unique_ptr<GenerationServices> generation;
     std::unique_ptr<AppServices> services;
     std::unique_ptr<OnboardingScreen> screen;
 
     void open(ApiService& api) {
-        services = std::make_unique<AppServices>(AppServices{stack.storage, stack.settings,
-                                                             stack.affirmations, network.speech,
-                                                             stack.overlay, tray, api});
+        generation = std::make_unique<GenerationServices>(stack.settings, api);
+        services = std::make_unique<AppServices>(
+            AppServices{stack.storage, stack.settings, stack.affirmations, network.speech,
+                        stack.overlay, tray, generation->service});
         screen = std::make_unique<OnboardingScreen>(*services);
         screen->resize(900, 700);
         screen->show();
@@ -128,6 +132,35 @@ TEST_F(OnboardingTest, GeneratedAffirmationsAreAddedForTheGoalsInTheOrderTicked)
     EXPECT_EQ(screen->primaryButton().text(), "Get Started");
     next();
     EXPECT_EQ(finished.size(), 1);
+}
+
+TEST_F(OnboardingTest, WithTheUsersOwnModelServerItsTextsAreAddedAsGenerated) {
+    ChatCompletionsTestServer modelServer;
+    stack.settings.setGenerationProvider({GenerationProviderKind::ownServer, modelServer.baseUrl(),
+                                          ChatCompletionsTestServer::kModel});
+    // The hosted service is out of reach, so only the model server can have written them.
+    open(unreachable);
+    completeWith({GoalCategory::focus, GoalCategory::confidence});
+
+    ASSERT_EQ(modelServer.chatRequests().size(), 1);
+    const nlohmann::ordered_json body = modelServer.chatRequests().first().json();
+    EXPECT_EQ(body["model"], ChatCompletionsTestServer::kModel.toStdString());
+    const QString prompt = QString::fromStdString(body["messages"].back()["content"]);
+    EXPECT_TRUE(prompt.contains("Focus & Productivity; Confidence & Self-Trust"))
+        << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains("first person")) << prompt.toStdString();
+
+    const QStringList sent = ChatCompletionsTestServer::texts();
+    const QList<Affirmation> generated = stack.affirmations.getByCategory("ai_generated");
+    ASSERT_EQ(generated.size(), sent.size());
+    for (qsizetype i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(generated.at(i).content(), sent.at(i));
+        EXPECT_TRUE(generated.at(i).isCustom());
+        EXPECT_TRUE(generated.at(i).isActive());
+    }
+    EXPECT_EQ(screen->readyStep().readyText(), "Your personalised affirmations are ready!\n"
+                                               "You can customise everything in Settings.");
+    EXPECT_TRUE(stack.settings.settings().onboardingComplete);
 }
 
 TEST_F(OnboardingTest, WithTheServerDownTheBuiltInAffirmationsOfTheChosenAreasAreSwitchedOn) {

@@ -2,6 +2,7 @@
 
 #include "app_services.h"
 #include "services/tray_service.h"
+#include "support/generation_services.h"
 #include "support/network_services.h"
 #include "support/service_stack.h"
 #include "widgets/eventually.h"
@@ -22,8 +23,9 @@ struct ScreenServices {
     ServiceStack stack;
     TrayService tray{stack.overlay, stack.settings, stack.clock, [](int) {}};
     NetworkServices network{stack.clock};
+    GenerationServices generation{stack.settings, network.api};
     AppServices services{stack.storage, stack.settings, stack.affirmations, network.speech,
-                         stack.overlay, tray,           network.api};
+                         stack.overlay, tray,           generation.service};
 
     ~ScreenServices() {
         // Dialogs left open by a failed check must not leak into the next test.

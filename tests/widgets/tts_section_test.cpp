@@ -1,7 +1,10 @@
 #include "app_services.h"
 #include "screens/settings/tts_section.h"
+#include "services/speech/system_voice_player.h"
 #include "services/tray_service.h"
+#include "support/generation_services.h"
 #include "support/network_services.h"
+#include "support/private_sound_server.h"
 #include "support/service_stack.h"
 #include "support/wait_for.h"
 #include "widgets/notice_bar.h"
@@ -17,7 +20,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -36,8 +41,9 @@ protected:
     ServiceStack stack;
     TrayService tray{stack.overlay, stack.settings, stack.clock, [](int) {}};
     NetworkServices network{stack.clock};
+    GenerationServices generation{stack.settings, network.api};
     AppServices services{stack.storage, stack.settings, stack.affirmations, network.speech,
-                         stack.overlay, tray,           network.api};
+                         stack.overlay, tray,           generation.service};
     QWidget window;
     NoticeBar* notices = new NoticeBar(window);
     std::unique_ptr<TTSSection> section;
@@ -135,7 +141,7 @@ TEST_F(SpeechSection, VoiceAndVolumeGoToTheSettingsAndTheSpeechService) {
     QStringList labels;
     for (int i = 0; i < voices->count(); ++i)
         labels.append(voices->itemText(i));
-    EXPECT_EQ(labels, (QStringList{"Whisper", "Calm", "Confident", "Warm"}));
+    EXPECT_EQ(labels, (QStringList{"Whisper", "Calm", "Confident", "Warm", "System voice"}));
 
     voices->setFocus();
     QTest::keyClick(voices, Qt::Key_Down);
@@ -178,6 +184,39 @@ TEST_F(SpeechSection, SampleIsMadeOnceForThePerspectiveAndVoiceThenPlayedFromThe
     EXPECT_EQ(body["text"], "You trust your judgment and decisions");
     EXPECT_EQ(body["voice"], "calm");
     EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST_F(SpeechSection, SystemVoiceIsStoredAndSpeaksTheSampleOnThisComputer) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
+        GTEST_SKIP() << "pulseaudio is not installed, so there is no sound device to speak to";
+    PrivateSoundServer sound;
+    ASSERT_TRUE(sound.isRunning());
+    SystemVoicePlayer systemVoice;
+    ASSERT_TRUE(systemVoice.isAvailable());
+    network.speech.setSystemVoice(&systemVoice);
+    QSignalSpy states(&systemVoice, &SystemVoicePlayer::stateChanged);
+    stack.settings.setTTSEnabled(true);
+
+    voiceBox()->setFocus();
+    QTest::keyClick(voiceBox(), Qt::Key_End);
+    EXPECT_EQ(voiceBox()->currentText(), QStringLiteral("System voice"));
+    EXPECT_EQ(stack.settings.settings().ttsVoice, TTSVoice::system);
+    EXPECT_EQ(stack.storage.getSetting(QStringLiteral("tts_voice")), "system");
+    EXPECT_EQ(network.speech.currentVoice(), TTSVoice::system);
+    EXPECT_TRUE(shows(QStringLiteral("Speaks on this computer, works offline")));
+
+    QTest::mouseClick(playButton(), Qt::LeftButton);
+    EXPECT_TRUE(playButton()->isEnabled()) << "nothing is generated for this voice";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !states.isEmpty() &&
+                   states.last().at(0).value<QTextToSpeech::State>() == QTextToSpeech::Ready;
+        },
+        20000));
+    EXPECT_EQ(states.first().at(0).value<QTextToSpeech::State>(), QTextToSpeech::Speaking);
+    EXPECT_EQ(playButton()->text(), QStringLiteral("Play"));
+    EXPECT_TRUE(network.server.requests().isEmpty());
+    EXPECT_TRUE(QDir(cacheFile(QString())).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(SpeechSection, FailedSampleOnlyEndsTheBusyState) {

@@ -5,10 +5,11 @@
 #include "core/unawaited_task.h"
 #include "l10n/app_localizations.h"
 #include "l10n/error_codes.h"
+#include "screens/generation/generation_provider_section.h"
 #include "screens/generation/generation_request.h"
 #include "screens/generation/goal_chip.h"
 #include "services/affirmation_service.h"
-#include "services/api_service.h"
+#include "services/generation_service.h"
 #include "services/settings_service.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_icon.h"
@@ -57,11 +58,19 @@ QLabel* sectionLabel(QWidget* parent, bool strong) {
     return label;
 }
 
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setForegroundRole(QPalette::Mid);
+    return line;
+}
+
 } // namespace
 
 AIGenerationSection::AIGenerationSection(AppServices& services, QWidget* parent)
     : QWidget(parent), services_(services),
-      selected_(savedGoals(services.settings.selectedGoals())), aboutYou_(sectionLabel(this, true)),
+      selected_(savedGoals(services.settings.selectedGoals())),
+      provider_(new GenerationProviderSection(services, this)), aboutYou_(sectionLabel(this, true)),
       helpPersonalise_(sectionLabel(this, false)), context_(new QPlainTextEdit(this)),
       counter_(sectionLabel(this, false)), focusAreas_(sectionLabel(this, true)),
       error_(new ErrorBox(ErrorBox::Icon::Error, this)), generate_(new QPushButton(this)),
@@ -91,18 +100,16 @@ AIGenerationSection::AIGenerationSection(AppServices& services, QWidget* parent)
     connect(generate_, &QPushButton::clicked, this, &AIGenerationSection::generateAffirmations);
     generate_->setMinimumHeight(40);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setForegroundRole(QPalette::Mid);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
+    layout->addWidget(provider_);
+    layout->addWidget(divider(this));
     layout->addWidget(aboutYou_);
     layout->addWidget(helpPersonalise_);
     layout->addWidget(context_);
     layout->addWidget(counter_);
-    layout->addWidget(divider);
+    layout->addWidget(divider(this));
     layout->addWidget(focusAreas_);
     layout->addWidget(chipArea);
     layout->addWidget(error_);
@@ -147,6 +154,7 @@ void AIGenerationSection::generateAffirmations() {
         return;
     }
     error_->setError(std::nullopt);
+    provider_->save();
     setGenerating(true);
     runUnawaited(requestAffirmations(), lcNetwork(), kTag, QStringLiteral("generate affirmations"));
 }
@@ -168,8 +176,8 @@ QCoro::Task<void> AIGenerationSection::requestAffirmations() {
     try {
         services.settings.setPersonalContext(context);
         services.settings.setSelectedGoals(ids);
-        const GenerationResult result =
-            co_await services.api.generateAffirmations(goalLabels(ids), perspective, sentContext);
+        const GenerationResult result = co_await services.generation.generateAffirmations(
+            goalLabels(ids), perspective, sentContext);
         for (const QString& text : result.affirmations)
             services.affirmations.addAffirmation(text, {.category = generatedCategory()});
         if (self)

@@ -14,11 +14,12 @@ namespace brevola {
 
 class BusyIcon;
 class ErrorBox;
+class GenerationProviderSection;
 struct AppServices;
 
-// The settings card body for generated affirmations: what the user tells about themselves,
-// the focus areas, and one button that saves both and generates. Edits are kept only when
-// the user generates.
+// The settings card body for generated affirmations: who writes them, what the user tells
+// about themselves, the focus areas, and one button that saves both and generates. Edits of
+// the context and focus areas are kept only when the user generates.
 class AIGenerationSection : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,7 @@ public:
     bool isGenerating() const { return generating_; }
     QString errorText() const;
 
+    GenerationProviderSection& providerSection() const { return *provider_; }
     QPlainTextEdit& contextField() const { return *context_; }
     QPushButton& chip(GoalCategory goal) const;
     QPushButton& generateButton() const { return *generate_; }
@@ -55,6 +57,8 @@ private:
     AppServices& services_;
     QList<GoalCategory> selected_;
     bool generating_ = false;
+    // First, so the keyboard reaches it first.
+    GenerationProviderSection* provider_;
     QLabel* aboutYou_;
     QLabel* helpPersonalise_;
     QPlainTextEdit* context_;

@@ -6,7 +6,7 @@
 #include "screens/generation/generation_request.h"
 #include "screens/generation/goal_chip.h"
 #include "services/affirmation_service.h"
-#include "services/api_service.h"
+#include "services/generation_service.h"
 #include "services/settings_service.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_icon.h"
@@ -120,7 +120,7 @@ QCoro::Task<void> GenerateAIDialog::requestAffirmations() {
                                                : std::optional<QString>(settings.personalContext());
     std::optional<QString> failure;
     try {
-        const GenerationResult result = co_await services.api.generateAffirmations(
+        const GenerationResult result = co_await services.generation.generateAffirmations(
             goalLabels(settings.selectedGoals()), perspectiveText(settings.settings().perspective),
             context);
         // The user closed the dialog while waiting: the answer is no longer wanted.

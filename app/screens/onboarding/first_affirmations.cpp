@@ -4,7 +4,7 @@
 #include "l10n/error_codes.h"
 #include "screens/generation/generation_request.h"
 #include "services/affirmation_service.h"
-#include "services/api_service.h"
+#include "services/generation_service.h"
 #include "services/settings_service.h"
 
 #include <QStringList>
@@ -41,7 +41,7 @@ QCoro::Task<std::optional<QString>> prepareFirstAffirmations(AppServices& servic
 
     std::optional<QString> failure;
     try {
-        const GenerationResult result = co_await services.api.generateAffirmations(
+        const GenerationResult result = co_await services.generation.generateAffirmations(
             labelsOf(goals), perspectiveText(Perspective::firstPerson));
         for (const QString& text : result.affirmations)
             services.affirmations.addAffirmation(text, {.category = generatedCategory()});

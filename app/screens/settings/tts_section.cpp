@@ -3,6 +3,7 @@
 #include "app_services.h"
 #include "core/logging.h"
 #include "core/unawaited_task.h"
+#include "l10n/app_localizations.h"
 #include "services/settings_service.h"
 #include "services/tts_service.h"
 #include "theme/app_theme.h"
@@ -61,6 +62,16 @@ constexpr int kPadding = 20;
 constexpr int kRowSpacing = 8;
 constexpr int kIconSize = 16;
 
+// The hosted voices keep their English names like the rest of the section; the system
+// voice is the desktop's, so its texts follow the interface language.
+QString voiceLabel(TTSVoice voice) {
+    return voice == TTSVoice::system ? AppLocalizations::ttsSystemVoice() : label(voice);
+}
+QString voiceDescription(TTSVoice voice) {
+    return voice == TTSVoice::system ? AppLocalizations::ttsSystemVoiceDescription()
+                                     : description(voice);
+}
+
 QFrame* divider(QWidget* parent) {
     auto* line = new QFrame(parent);
     markAsDivider(*line);
@@ -118,7 +129,7 @@ TTSSection::TTSSection(AppServices& services, QWidget* parent)
     });
 
     for (const TTSVoiceRow& row : kTTSVoiceRows)
-        voiceBox_->addItem(QString::fromLatin1(row.label), QString::fromLatin1(row.identifier));
+        voiceBox_->addItem(voiceLabel(row.value), QString::fromLatin1(row.identifier));
     voiceBox_->setAccessibleName(text::voice);
     connect(voiceBox_, &QComboBox::activated, this, &TTSSection::chooseVoice);
 
@@ -207,7 +218,7 @@ void TTSSection::refresh() {
         volumeSlider_->setValue(static_cast<int>(std::lround(settings.ttsVolume * kSliderSteps)));
     }
     speechRows_->setVisible(settings.ttsEnabled);
-    voiceDescription_->setText(description(settings.ttsVoice));
+    voiceDescription_->setText(voiceDescription(settings.ttsVoice));
     volumePercent_->setText(QString::number(std::lround(settings.ttsVolume * 100)) +
                             QLatin1Char('%'));
 

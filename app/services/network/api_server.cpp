@@ -1,15 +1,10 @@
 #include "services/network/api_server.h"
 
-#include <QHostAddress>
+#include "services/network/loopback_host.h"
 
 namespace brevola {
 
 namespace {
-
-bool isThisMachine(const QString& host) {
-    return host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 ||
-           QHostAddress(host).isLoopback();
-}
 
 QString refusalOf(const QUrl& url, const QString& text) {
     const QString scheme = url.scheme();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/network/http_exchange.h"
+
 #include <QByteArray>
 #include <QCoroTask>
 #include <QString>
@@ -11,16 +13,6 @@
 class QNetworkAccessManager;
 
 namespace brevola {
-
-// What came back from a request: the status and body of the answer, or why none came.
-struct HttpOutcome {
-    // None when no answer arrived (refused, unreachable, reset, timed out, bad TLS).
-    std::optional<int> status;
-    QByteArray body;
-    bool timedOut = false;
-    // The network error's text when no answer arrived; never holds the request.
-    QString failure;
-};
 
 // POSTs a JSON body to the API server with the installation's device token. With a
 // connect time-out, a connection that is not set up in time (the request not yet sent)

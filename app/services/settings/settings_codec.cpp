@@ -111,8 +111,12 @@ StoredSettings decode(const QMap<QString, QString>& table) {
     if (s.isPaused)
         s.pausedUntil = parseIsoDateTime(text(Keys::pausedUntil));
 
-    StoredSettings stored{s, std::nullopt, text(Keys::personalContext),
-                          readGoals(text(Keys::selectedGoals))};
+    StoredSettings stored{s,
+                          std::nullopt,
+                          text(Keys::personalContext),
+                          readGoals(text(Keys::selectedGoals)),
+                          {generationProviderFromId(text(Keys::generationProvider)),
+                           text(Keys::modelServerUrl), text(Keys::modelServerModel)}};
     if (!text(Keys::locale).isEmpty())
         stored.locale = text(Keys::locale);
     return stored;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/app_settings.h"
+#include "models/generation_provider.h"
 
 #include <QMap>
 #include <QString>
@@ -41,6 +42,9 @@ inline const QString audioChimeEnabled = QStringLiteral("audio_chime_enabled");
 inline const QString personalContext = QStringLiteral("personal_context");
 inline const QString selectedGoals = QStringLiteral("selected_goals");
 inline const QString locale = QStringLiteral("locale");
+inline const QString generationProvider = QStringLiteral("generation_provider");
+inline const QString modelServerUrl = QStringLiteral("model_server_url");
+inline const QString modelServerModel = QStringLiteral("model_server_model");
 } // namespace SettingsKeys
 
 // Everything the settings table holds, as loading reads it.
@@ -49,6 +53,7 @@ struct StoredSettings {
     std::optional<QString> locale;
     QString personalContext;
     QStringList selectedGoals;
+    GenerationProvider generationProvider;
 };
 
 // The texts the settings table stores, and how they are read back. Reading never fails:

@@ -1,0 +1,182 @@
+#include "services/network/chat_completions_client.h"
+
+#include "core/logging.h"
+#include "l10n/error_codes.h"
+#include "services/network/affirmation_prompt.h"
+#include "services/network/api_exception.h"
+#include "services/network/json_body.h"
+#include "services/network/model_server.h"
+
+#include <QNetworkRequest>
+
+#include <nlohmann/json.hpp>
+
+namespace brevola {
+
+namespace {
+
+const QString kNotFound = QStringLiteral("NOT_FOUND");
+
+// OpenAI writes {"error": {"code": "model_not_found"}}; Ollama and vLLM answer 404.
+bool isUnknownModel(const HttpOutcome& outcome) {
+    if (outcome.status == 404)
+        return true;
+    const std::optional<nlohmann::json> body = tryReadJson(outcome.body);
+    if (!body || !body->is_object() || !body->contains("error"))
+        return false;
+    const nlohmann::json& error = (*body)["error"];
+    return error.is_object() && error.value("code", nlohmann::json()) == "model_not_found";
+}
+
+// The same codes as the hosted service, so the screens explain them the same way.
+QString errorCodeOf(const HttpOutcome& outcome) {
+    if (!outcome.status)
+        return outcome.timedOut ? ErrorCodes::timeout : ErrorCodes::networkError;
+    const int status = *outcome.status;
+    if (status == 429)
+        return ErrorCodes::rateLimit;
+    if (status == 403)
+        return ErrorCodes::authRequired;
+    if (status == 401)
+        return ErrorCodes::authFailed;
+    if (isUnknownModel(outcome))
+        return kNotFound;
+    if ((status >= 200 && status < 300) || status >= 500)
+        return ErrorCodes::serverError;
+    return ErrorCodes::networkError;
+}
+
+QString describe(const HttpOutcome& outcome) {
+    return outcome.status ? QStringLiteral("status %1").arg(*outcome.status) : outcome.failure;
+}
+
+ConnectionCheck unanswered(const HttpOutcome& outcome) {
+    if (outcome.timedOut)
+        return ConnectionCheck::timedOut;
+    if (outcome.error == QNetworkReply::ConnectionRefusedError)
+        return ConnectionCheck::refused;
+    return ConnectionCheck::notReachable;
+}
+
+bool isAuthRefusal(int status) {
+    return status == 401 || status == 403;
+}
+
+// The model names of a GET /models answer, or none when it is not that dialect's list.
+std::optional<QStringList> modelNames(const QByteArray& body) {
+    const std::optional<nlohmann::json> answer = tryReadJson(body);
+    if (!answer || !answer->is_object() || !answer->contains("data") ||
+        !(*answer)["data"].is_array())
+        return std::nullopt;
+    QStringList names;
+    for (const nlohmann::json& model : (*answer)["data"]) {
+        if (!model.is_object() || !model.contains("id") || !model["id"].is_string())
+            return std::nullopt;
+        names.append(QString::fromStdString(model["id"].get<std::string>()));
+    }
+    return names;
+}
+
+bool isCompletion(const QByteArray& body) {
+    const std::optional<nlohmann::json> answer = tryReadJson(body);
+    return answer && answer->is_object() && answer->contains("choices") &&
+           (*answer)["choices"].is_array();
+}
+
+QByteArray probeBody(const QString& model) {
+    nlohmann::ordered_json body;
+    body["model"] = model.toStdString();
+    body["messages"] = nlohmann::ordered_json::array(
+        {{{"role", "user"}, {"content", "Reply with the word ready."}}});
+    body["max_tokens"] = 1;
+    body["stream"] = false;
+    return QByteArray::fromStdString(body.dump());
+}
+
+} // namespace
+
+ChatCompletionsClient::ChatCompletionsClient(Timeouts timeouts) : timeouts_(timeouts) {}
+
+ChatCompletionsClient::ChatCompletionsClient() : ChatCompletionsClient(Timeouts{}) {}
+
+QCoro::Task<HttpOutcome> ChatCompletionsClient::send(const ModelServer& server, const QString& path,
+                                                     const QString& apiKey,
+                                                     std::optional<QByteArray> body,
+                                                     std::chrono::milliseconds answerTimeout) {
+    QNetworkRequest request(server.endpoint(path));
+    if (body)
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArrayLiteral("application/json"));
+    if (!apiKey.isEmpty())
+        request.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + apiKey.toUtf8());
+    // A redirect would carry the key to a server the user never named.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    const HttpTimeouts timeouts{.connect = timeouts_.connect, .answer = answerTimeout};
+    co_return co_await exchange(network_, std::move(request), std::move(body), timeouts);
+}
+
+QCoro::Task<GenerationResult>
+ChatCompletionsClient::generateAffirmations(ModelServerConfig config, QStringList goals,
+                                            QString perspective,
+                                            std::optional<QString> personalContext) {
+    const ModelServer server = ModelServer::at(config.baseUrl, !config.apiKey.isEmpty());
+    if (!server.isUsable()) {
+        qCWarning(lcNetwork).noquote() << "[ChatCompletionsClient]" << server.refusal();
+        throw ApiException(ErrorCodes::insecureServer);
+    }
+    std::optional<QByteArray> body =
+        AffirmationPrompt::requestBody(config.model, goals, perspective, personalContext);
+    const HttpOutcome outcome = co_await send(server, ModelServer::kChatPath, config.apiKey,
+                                              std::move(body), timeouts_.answer);
+    if (outcome.status != 200) {
+        const QString code = errorCodeOf(outcome);
+        qCWarning(lcNetwork).noquote()
+            << "[ChatCompletionsClient] Generation failed:" << code << describe(outcome);
+        throw ApiException(code);
+    }
+    try {
+        co_return GenerationResult{AffirmationPrompt::parseReply(outcome.body)};
+    } catch (const AffirmationPrompt::InvalidReply& invalid) {
+        qCWarning(lcNetwork).noquote()
+            << "[ChatCompletionsClient] Generation failed:" << invalid.what();
+        throw ApiException(ErrorCodes::serverError);
+    }
+}
+
+QCoro::Task<ConnectionCheck> ChatCompletionsClient::testConnection(ModelServerConfig config) {
+    const ModelServer server = ModelServer::at(config.baseUrl, !config.apiKey.isEmpty());
+    if (!server.isUsable())
+        co_return ConnectionCheck::unusableAddress;
+    const HttpOutcome listing = co_await send(server, ModelServer::kModelsPath, config.apiKey,
+                                              std::nullopt, timeouts_.check);
+    if (!listing.status)
+        co_return unanswered(listing);
+    if (isAuthRefusal(*listing.status))
+        co_return ConnectionCheck::unauthorised;
+    const std::optional<QStringList> names =
+        listing.status == 200 ? modelNames(listing.body) : std::nullopt;
+    if (!names)
+        co_return ConnectionCheck::notThatDialect;
+    if (names->contains(config.model))
+        co_return ConnectionCheck::ok;
+    co_return co_await probeModel(server, config);
+}
+
+QCoro::Task<ConnectionCheck> ChatCompletionsClient::probeModel(const ModelServer& server,
+                                                               const ModelServerConfig& config) {
+    std::optional<QByteArray> body = probeBody(config.model);
+    const HttpOutcome outcome = co_await send(server, ModelServer::kChatPath, config.apiKey,
+                                              std::move(body), timeouts_.check);
+    if (!outcome.status)
+        co_return unanswered(outcome);
+    if (isAuthRefusal(*outcome.status))
+        co_return ConnectionCheck::unauthorised;
+    if (isUnknownModel(outcome))
+        co_return ConnectionCheck::modelUnknown;
+    if (outcome.status == 200 && isCompletion(outcome.body))
+        co_return ConnectionCheck::ok;
+    co_return ConnectionCheck::notThatDialect;
+}
+
+} // namespace brevola

@@ -1,0 +1,66 @@
+#include "services/network/http_exchange.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QTimer>
+
+namespace brevola {
+
+namespace {
+
+// Aborts the reply when the timer runs out and remembers that it did.
+void limit(QTimer& timer, QNetworkReply* reply, bool& timedOut,
+           std::optional<std::chrono::milliseconds> time) {
+    if (!time)
+        return;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, reply, [&timedOut, reply] {
+        timedOut = true;
+        reply->abort();
+    });
+    timer.start(*time);
+}
+
+} // namespace
+
+QCoro::Task<HttpOutcome> exchange(QNetworkAccessManager& network, QNetworkRequest request,
+                                  std::optional<QByteArray> postBody, HttpTimeouts timeouts) {
+    // HTTP/1.1 tells reliably when the request has been sent, which ends the connect time.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+
+    QPointer<QNetworkReply> reply =
+        postBody ? network.post(request, *postBody) : network.get(request);
+    bool timedOut = false;
+    QTimer connectTimer;
+    QTimer answerTimer;
+    limit(connectTimer, reply, timedOut, timeouts.connect);
+    QObject::connect(reply, &QNetworkReply::requestSent, &connectTimer, &QTimer::stop);
+    if (timeouts.answer)
+        QObject::connect(reply, &QNetworkReply::requestSent, &answerTimer,
+                         [&answerTimer, &timedOut, reply, time = timeouts.answer] {
+                             limit(answerTimer, reply, timedOut, time);
+                         });
+    if (!reply->isFinished())
+        co_await reply.data();
+
+    HttpOutcome outcome;
+    if (!reply) {
+        outcome.failure = QStringLiteral("the request was dropped");
+        co_return outcome;
+    }
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid())
+        outcome.status = status.toInt();
+    if (reply->isOpen())
+        outcome.body = reply->readAll();
+    outcome.timedOut = timedOut || reply->error() == QNetworkReply::TimeoutError;
+    if (!outcome.status) {
+        outcome.error = reply->error();
+        outcome.failure = reply->errorString();
+    }
+    reply->deleteLater();
+    co_return outcome;
+}
+
+} // namespace brevola

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "services/secrets/secret_store.h"
+
+namespace brevola {
+
+// Secrets in the desktop's store through QtKeychain, under the service name "Brevola".
+// QtKeychain's plain-file fallback stays off: without a store nothing is written.
+class KeychainSecretStore : public SecretStore {
+public:
+    QCoro::Task<Read> read(QString name) override;
+    QCoro::Task<Outcome> write(QString name, QString secret) override;
+    QCoro::Task<Outcome> remove(QString name) override;
+};
+
+} // namespace brevola

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "services/flash/speech_player.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QStringList>
+#include <QTextToSpeech>
+
+#include <memory>
+
+namespace brevola {
+
+// Speaks with the desktop's own speech engine through Qt TextToSpeech: speech-dispatcher
+// where the system has it, Flite otherwise. Nothing is sent anywhere and nothing is kept
+// on disk, so this voice works offline.
+class SystemVoicePlayer : public QObject, public SpeechPlayer {
+    Q_OBJECT
+public:
+    // The engine to use among those installed; empty when there is none.
+    static QString preferredEngine(const QStringList& available);
+
+    explicit SystemVoicePlayer(QObject* parent = nullptr);
+    ~SystemVoicePlayer() override;
+
+    // Starts speaking the text and returns; a text still being spoken is cut off.
+    QCoro::Task<void> playAffirmation(QString affirmationId, QString text) override;
+
+    bool isAvailable() const { return engine_ != nullptr; }
+    // Kept within 0.0 to 1.0; used from the next text on.
+    void setVolume(double volume);
+    double volume() const { return volume_; }
+    // Speaks the interface language when the engine has it, else its own default.
+    void setLanguage(const QLocale& language);
+    // The engine's voices for the current language, by name.
+    QStringList voiceNames() const;
+    // An unknown name keeps the current voice.
+    void setVoiceName(const QString& name);
+
+signals:
+    void stateChanged(QTextToSpeech::State state);
+
+private:
+    std::unique_ptr<QTextToSpeech> engine_;
+    double volume_ = 0.5;
+};
+
+} // namespace brevola
