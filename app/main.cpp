@@ -165,8 +165,14 @@ QCoro::Task<void> runBrevola(HostBinding host) {
     runtime->speech->setEnabled(settings.ttsEnabled);
     runtime->speech->setVoice(settings.ttsVoice);
     runtime->speech->setVolume(settings.ttsVolume);
-    const std::optional<QString>& language = runtime->settings.locale();
-    runtime->systemVoice.setLanguage(language ? QLocale(*language) : QLocale::system());
+    // The system voice speaks the interface language, and follows it when it changes.
+    const auto speakInterfaceLanguage = [runtime] {
+        const std::optional<QString>& language = runtime->settings.locale();
+        runtime->systemVoice.setLanguage(language ? QLocale(*language) : QLocale::system());
+    };
+    speakInterfaceLanguage();
+    QObject::connect(&runtime->settings, &SettingsService::changed, &runtime->systemVoice,
+                     speakInterfaceLanguage);
     runtime->speech->setSystemVoice(&runtime->systemVoice);
 
     runtime->tray =

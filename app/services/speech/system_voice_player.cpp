@@ -47,34 +47,16 @@ void SystemVoicePlayer::setVolume(double volume) {
 }
 
 void SystemVoicePlayer::setLanguage(const QLocale& language) {
-    if (!engine_)
+    // Asked on every settings change; the engine is only asked when the language changes.
+    if (!engine_ || language.language() == language_)
         return;
+    language_ = language.language();
     const QList<QLocale> locales = engine_->availableLocales();
     const auto spoken = std::find_if(locales.begin(), locales.end(), [&](const QLocale& locale) {
         return locale.language() == language.language();
     });
     if (spoken != locales.end())
         engine_->setLocale(*spoken);
-}
-
-QStringList SystemVoicePlayer::voiceNames() const {
-    QStringList names;
-    if (engine_) {
-        for (const QVoice& voice : engine_->availableVoices())
-            names.append(voice.name());
-    }
-    return names;
-}
-
-void SystemVoicePlayer::setVoiceName(const QString& name) {
-    if (!engine_)
-        return;
-    for (const QVoice& voice : engine_->availableVoices()) {
-        if (voice.name() == name) {
-            engine_->setVoice(voice);
-            return;
-        }
-    }
 }
 
 } // namespace brevola

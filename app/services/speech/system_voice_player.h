@@ -32,10 +32,6 @@ public:
     double volume() const { return volume_; }
     // Speaks the interface language when the engine has it, else its own default.
     void setLanguage(const QLocale& language);
-    // The engine's voices for the current language, by name.
-    QStringList voiceNames() const;
-    // An unknown name keeps the current voice.
-    void setVoiceName(const QString& name);
 
 signals:
     void stateChanged(QTextToSpeech::State state);
@@ -43,6 +39,7 @@ signals:
 private:
     std::unique_ptr<QTextToSpeech> engine_;
     double volume_ = 0.5;
+    QLocale::Language language_ = QLocale::AnyLanguage;
 };
 
 } // namespace brevola
