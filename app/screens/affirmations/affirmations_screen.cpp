@@ -38,7 +38,6 @@
 #include <QVBoxLayout>
 
 #include <exception>
-#include <set>
 
 namespace brevola {
 
@@ -283,7 +282,7 @@ void AffirmationsScreen::refresh() {
     if (filter_)
         shown.removeIf([this](const Affirmation& a) { return a.category() != filter_; });
 
-    std::set<QString> categories;
+    QSet<QString> categories;
     int activeCount = 0;
     int customCount = 0;
     for (const Affirmation& affirmation : all) {
@@ -292,8 +291,10 @@ void AffirmationsScreen::refresh() {
         activeCount += affirmation.isActive() ? 1 : 0;
         customCount += affirmation.isCustom() ? 1 : 0;
     }
-    pills_->setVisible(!categories.empty());
-    pills_->show(QStringList(categories.begin(), categories.end()), filter_);
+    QStringList pillCategories(categories.cbegin(), categories.cend());
+    pillCategories.sort();
+    pills_->setVisible(!pillCategories.isEmpty());
+    pills_->show(pillCategories, filter_);
     total_->setCount(static_cast<int>(all.size()));
     active_->setCount(activeCount);
     custom_->setCount(customCount);
