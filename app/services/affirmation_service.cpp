@@ -230,8 +230,17 @@ int AffirmationService::importEntries(std::span<const ImportedAffirmation> entri
             newRecord(entry.text, {.category = entry.category,
                                    .implementationIntention = entry.implementationIntention}));
     }
-    // One transaction: thousands of lines cost one commit, not one each.
-    storage_.insertAffirmations(added);
+    try {
+        // One transaction: thousands of lines cost one commit, not one each.
+        storage_.insertAffirmations(added);
+    } catch (const StorageError&) {
+        // Nothing of the batch was written. One by one, the entries before the failing one
+        // stay, as they would have without the batch, and the failure reaches the caller.
+        for (const ImportedAffirmation& entry : entries)
+            addAffirmation(entry.text, {.category = entry.category,
+                                        .implementationIntention = entry.implementationIntention});
+        return static_cast<int>(entries.size());
+    }
     for (const Affirmation& record : std::as_const(added))
         list_.append(record);
     if (!added.isEmpty())

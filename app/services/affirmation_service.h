@@ -97,7 +97,8 @@ public:
                                                    AffirmationImport::ReadProgress progress = {});
     // Adds the CSV or plain-text entries in order, skipping those addAffirmation would skip
     // (also a repeat within the entries), and returns how many were handed over. They are
-    // written in one transaction and announced once; a failed write adds none of them.
+    // written in one transaction and announced once; when that fails they are added one by
+    // one, so those before a failing entry stay and the failure is thrown.
     int importEntries(std::span<const ImportedAffirmation> entries);
 
 signals:

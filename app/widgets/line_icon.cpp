@@ -200,6 +200,12 @@ void drawEye(QPainter& painter) {
     painter.drawEllipse(QPointF(12.0, 12.0), 3.0, 3.0);
 }
 
+void drawSearch(QPainter& painter) {
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(10.5, 10.5), 6.0, 6.0);
+    painter.drawLine(QPointF(15.0, 15.0), QPointF(20.0, 20.0));
+}
+
 void drawLightBulb(QPainter& painter) {
     QPainterPath bulb(QPointF(9.0, 16.0));
     bulb.cubicTo(QPointF(9.0, 13.5), QPointF(6.0, 12.5), QPointF(6.0, 9.0));
@@ -342,6 +348,9 @@ void drawLineIcon(QPainter& painter, LineIcon icon, const QRectF& area, const QC
         break;
     case LineIcon::Shield:
         drawShield(painter);
+        break;
+    case LineIcon::Search:
+        drawSearch(painter);
         break;
     }
     painter.restore();

@@ -36,6 +36,7 @@ enum class LineIcon {
     Flash,
     Sparkle,
     ErrorCircle,
+    Search,
 };
 
 // Draws the icon into the square area, in the given colour.

@@ -380,14 +380,15 @@ TEST_F(AffirmationManagement, ImportedEntriesAreWrittenTogetherAndAnnouncedOnce)
     EXPECT_EQ(service.affirmations().at(1).implementationIntention(), "If noon then walk");
     EXPECT_EQ(notifications, 1);
 
-    // A write refused part-way adds none of the entries.
+    // A write refused part-way keeps the entries before the refused one.
     file.exec({QStringLiteral("CREATE TRIGGER no_fail BEFORE INSERT ON affirmations "
                               "WHEN NEW.content = 'I fail' BEGIN SELECT RAISE(ABORT, 'refused'); "
                               "END")});
     const std::vector<ImportedAffirmation> failing = {{"I sing", std::nullopt, std::nullopt},
                                                       {"I fail", std::nullopt, std::nullopt}};
     EXPECT_ANY_THROW(service.importEntries(failing));
-    EXPECT_EQ(contents(storage.getAffirmations()), (QStringList{"I lead", "I walk", "I rest"}));
+    EXPECT_EQ(contents(storage.getAffirmations()),
+              (QStringList{"I lead", "I walk", "I rest", "I sing"}));
     EXPECT_EQ(contents(service.affirmations()), contents(storage.getAffirmations()));
-    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(notifications, 2);
 }

@@ -113,7 +113,9 @@ TEST_F(AffirmationDialogsTest, LibraryShowsTheCatalogueAndAddAllCountsTheWholeLi
     AffirmationLibraryDialog dialog(stack.affirmations, notices, &window);
     const QList<QPushButton*> cards = dialog.categoryCards();
     ASSERT_EQ(cards.size(), 12);
-    EXPECT_TRUE(cards.first()->text().startsWith(QStringLiteral("Confidence & Self-Trust")));
+    EXPECT_TRUE(cards.first()->text().startsWith(QStringLiteral("Confidence && Self-Trust")));
+    EXPECT_EQ(cards.first()->accessibleName(),
+              QStringLiteral("Confidence & Self-Trust, 15 affirmations"));
     for (const QPushButton* card : cards)
         EXPECT_TRUE(card->text().endsWith(QStringLiteral("\n15 affirmations")));
     EXPECT_FALSE(dialog.addAllButton().isVisibleTo(&dialog));

@@ -112,7 +112,10 @@ TEST_F(AffirmationsScreenTest, PillsFilterByCategoryAndAFilterOutlivesItsLastAff
     FilterPills& pills = screen->filterPills();
     ASSERT_NE(pills.pill(QStringLiteral("focus")), nullptr);
     // Sorted by id; labelled by the category label rule.
-    EXPECT_EQ(pills.pill(QStringLiteral("focus"))->text(), QStringLiteral("Focus & Productivity"));
+    EXPECT_EQ(pills.pill(QStringLiteral("focus"))->accessibleName(),
+              QStringLiteral("Focus & Productivity"));
+    // Doubled, so the button shows the ampersand rather than a shortcut mark.
+    EXPECT_EQ(pills.pill(QStringLiteral("focus"))->text(), QStringLiteral("Focus && Productivity"));
     EXPECT_TRUE(pills.pill(std::nullopt)->isChecked());
 
     QTest::mouseClick(pills.pill(QStringLiteral("health")), Qt::LeftButton);

@@ -14,6 +14,7 @@
 #include "screens/affirmations/dialogs/bulk_add_dialog.h"
 #include "screens/affirmations/empty_state.h"
 #include "screens/affirmations/filter_pills.h"
+#include "screens/affirmations/search_field.h"
 #include "screens/affirmations/selection_bar.h"
 #include "screens/affirmations/stat_chip.h"
 #include "screens/affirmations/todays_affirmation.h"
@@ -146,11 +147,7 @@ QWidget* AffirmationsScreen::buildContent() {
     header_ = new AffirmationsHeader(content);
     todayCard_ = new TodayHeroCard(content);
 
-    search_ = new QLineEdit(content);
-    search_->setPlaceholderText(QStringLiteral("Search affirmations..."));
-    search_->setAccessibleName(QStringLiteral("Search affirmations"));
-    search_->setClearButtonEnabled(false);
-    search_->addAction(new QAction(QStringLiteral("⌕"), search_), QLineEdit::LeadingPosition);
+    search_ = new SearchField(content);
     clearSearch_ = new QToolButton(search_);
     clearSearch_->setText(QStringLiteral("✕"));
     clearSearch_->setToolTip(QStringLiteral("Clear search"));

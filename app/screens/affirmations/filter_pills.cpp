@@ -2,6 +2,7 @@
 
 #include "models/category_label.h"
 #include "widgets/flow_layout.h"
+#include "widgets/literal_button_text.h"
 
 #include <QPushButton>
 
@@ -33,7 +34,7 @@ void FilterPills::show(const QStringList& categories, const std::optional<QStrin
 }
 
 QPushButton* FilterPills::makePill(const QString& text, const std::optional<QString>& category) {
-    auto* pill = new QPushButton(text, this);
+    auto* pill = new QPushButton(literalButtonText(text), this);
     pill->setCheckable(true);
     pill->setAccessibleName(text);
     pill->setCursor(Qt::PointingHandCursor);
