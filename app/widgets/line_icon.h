@@ -37,6 +37,9 @@ enum class LineIcon {
     Sparkle,
     ErrorCircle,
     Search,
+    PauseCircle,
+    Clock,
+    ScreenShare,
 };
 
 // Draws the icon into the square area, in the given colour.
