@@ -5,6 +5,7 @@
 // under 40 MB of resident memory (counter rss_added_mb).
 #include "app_services.h"
 #include "core/local_time_zone.h"
+#include "screens/affirmations/affirmation_file_flows.h"
 #include "screens/affirmations/affirmations_screen.h"
 #include "services/affirmation_service.h"
 #include "services/affirmations/affirmation_import.h"
@@ -13,6 +14,7 @@
 #include "support/generation_services.h"
 #include "support/network_services.h"
 #include "support/service_stack.h"
+#include "support/wait_for.h"
 #include "theme/app_fonts.h"
 #include "theme/app_theme.h"
 #include "widgets/notice_bar.h"
@@ -23,6 +25,7 @@
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <unistd.h>
 
@@ -91,14 +94,17 @@ struct Tab {
 void BM_OpenTab(benchmark::State& state) {
     Tab tab(10'000);
     const double idle = residentMegabytes();
+    double added = 0;
     for (auto _ : state) {
         tab.open();
         state.PauseTiming();
-        state.counters["rss_added_mb"] = residentMegabytes() - idle;
+        // The largest figure: later openings may reuse what the first one freed.
+        added = std::max(added, residentMegabytes() - idle);
         delete tab.screen;
         QApplication::processEvents();
         state.ResumeTiming();
     }
+    state.counters["rss_added_mb"] = added;
 }
 
 void BM_SearchKeystroke(benchmark::State& state) {
@@ -137,11 +143,9 @@ void BM_ImportCsvIntoShownList(benchmark::State& state) {
         tab->open();
         state.ResumeTiming();
 
-        for (const ImportedAffirmation& entry :
-             AffirmationImport::parseEntries(csv, ImportFormat::csv))
-            tab->stack.affirmations.addAffirmation(
-                entry.text, {.category = entry.category,
-                             .implementationIntention = entry.implementationIntention});
+        // The file import's own steps once the file is chosen and the import confirmed.
+        test::waitFor(tab->screen->fileFlows().addEntries(
+            AffirmationImport::parseEntries(csv, ImportFormat::csv)));
         tab->draw();
 
         state.PauseTiming();

@@ -178,10 +178,10 @@ void AffirmationService::reorder(qsizetype oldIndex, qsizetype newIndex) {
 }
 
 QList<Affirmation> AffirmationService::search(const QString& query) const {
-    const QString wanted = query.toLower();
-    return filtered([&wanted](const Affirmation& a) {
-        return a.content().toLower().contains(wanted) ||
-               (a.category() && a.category()->toLower().contains(wanted));
+    // Without lower-cased copies of every text, which cost most of a keystroke on a long list.
+    return filtered([&query](const Affirmation& a) {
+        return a.content().contains(query, Qt::CaseInsensitive) ||
+               (a.category() && a.category()->contains(query, Qt::CaseInsensitive));
     });
 }
 
@@ -217,10 +217,34 @@ AffirmationService::readImportFile(const QString& path, AffirmationImport::ReadP
     return AffirmationImport::readFile(path, this, std::move(progress));
 }
 
-int AffirmationService::importEntries(const std::vector<ImportedAffirmation>& entries) {
-    for (const ImportedAffirmation& entry : entries)
-        addAffirmation(entry.text, {.category = entry.category,
-                                    .implementationIntention = entry.implementationIntention});
+int AffirmationService::importEntries(std::span<const ImportedAffirmation> entries) {
+    QList<Affirmation> added;
+    QSet<QString> addedTexts;
+    for (const ImportedAffirmation& entry : entries) {
+        // The duplicate test of addAffirmation, also against the entries before this one.
+        const QString folded = AffirmationList::foldedText(entry.text);
+        if (!folded.isEmpty() && (list_.containsFolded(entry.text) || addedTexts.contains(folded)))
+            continue;
+        addedTexts.insert(folded);
+        added.append(
+            newRecord(entry.text, {.category = entry.category,
+                                   .implementationIntention = entry.implementationIntention}));
+    }
+    try {
+        // One transaction: thousands of lines cost one commit, not one each.
+        storage_.insertAffirmations(added);
+    } catch (const StorageError&) {
+        // Nothing of the batch was written. One by one, the entries before the failing one
+        // stay, as they would have without the batch, and the failure reaches the caller.
+        for (const ImportedAffirmation& entry : entries)
+            addAffirmation(entry.text, {.category = entry.category,
+                                        .implementationIntention = entry.implementationIntention});
+        return static_cast<int>(entries.size());
+    }
+    for (const Affirmation& record : std::as_const(added))
+        list_.append(record);
+    if (!added.isEmpty())
+        emit changed();
     return static_cast<int>(entries.size());
 }
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 
 namespace brevola {
 
@@ -94,9 +95,11 @@ public:
     // ImportFileError, ImportNotice or JsonImportError.
     QCoro::Task<ImportFileContents> readImportFile(const QString& path,
                                                    AffirmationImport::ReadProgress progress = {});
-    // Hands each CSV or plain-text entry to addAffirmation in order (duplicates are skipped
-    // there) and returns how many were handed over.
-    int importEntries(const std::vector<ImportedAffirmation>& entries);
+    // Adds the CSV or plain-text entries in order, skipping those addAffirmation would skip
+    // (also a repeat within the entries), and returns how many were handed over. They are
+    // written in one transaction and announced once; when that fails they are added one by
+    // one, so those before a failing entry stay and the failure is thrown.
+    int importEntries(std::span<const ImportedAffirmation> entries);
 
 signals:
     void changed();

@@ -55,6 +55,16 @@ QVariantList bindingsOf(const ColumnValues& columns) {
     return values;
 }
 
+QString insertAffirmationSql(const ColumnValues& columns) {
+    QStringList names;
+    for (const auto& [name, value] : columns)
+        names.append(name);
+    const QString placeholders =
+        QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
+    return QStringLiteral("INSERT OR REPLACE INTO affirmations (%1) VALUES (%2)")
+        .arg(names.join(QLatin1Char(',')), placeholders);
+}
+
 } // namespace
 
 StorageService::StorageService(const Clock& clock, QObject* parent)
@@ -168,14 +178,19 @@ QList<Affirmation> StorageService::getAffirmations() {
 
 void StorageService::insertAffirmation(const Affirmation& affirmation) {
     const ColumnValues columns = affirmation.toMap();
-    QStringList names;
-    for (const auto& [name, value] : columns)
-        names.append(name);
-    const QString placeholders =
-        QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
-    SqlStatement(database(), QStringLiteral("INSERT OR REPLACE INTO affirmations (%1) VALUES (%2)")
-                                 .arg(names.join(QLatin1Char(',')), placeholders))
-        .run(bindingsOf(columns));
+    SqlStatement(database(), insertAffirmationSql(columns)).run(bindingsOf(columns));
+}
+
+void StorageService::insertAffirmations(const QList<Affirmation>& affirmations) {
+    if (affirmations.isEmpty())
+        return;
+    QSqlDatabase db = database();
+    inTransaction(db, [&] {
+        // Every record has the same columns, so one prepared statement serves them all.
+        SqlStatement insert(db, insertAffirmationSql(affirmations.first().toMap()));
+        for (const Affirmation& affirmation : affirmations)
+            insert.run(bindingsOf(affirmation.toMap()));
+    });
 }
 
 void StorageService::updateAffirmation(const Affirmation& affirmation) {

@@ -69,6 +69,8 @@ public:
     // Ordered by sort_order, then created_at.
     QList<Affirmation> getAffirmations();
     void insertAffirmation(const Affirmation& affirmation);
+    // All of them in one transaction: every one is written or none.
+    void insertAffirmations(const QList<Affirmation>& affirmations);
     // Changes nothing when no row has the record's id.
     void updateAffirmation(const Affirmation& affirmation);
     void deleteAffirmation(const QString& id);

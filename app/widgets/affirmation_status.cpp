@@ -17,7 +17,7 @@ constexpr std::array<const char*, 7> kFullDays{"Monday", "Tuesday",  "Wednesday"
                                                "Friday", "Saturday", "Sunday"};
 
 AffirmationStatusInfo caution(AffirmationStatus status, const QString& title,
-                              const QString& subtitle, const QString& icon, bool resume = false) {
+                              const QString& subtitle, LineIcon icon, bool resume = false) {
     return {status, title, subtitle, icon, StatusColours::caution(), resume};
 }
 
@@ -28,16 +28,16 @@ AffirmationStatusInfo affirmationStatusInfo(const AppSettings& settings, bool re
     if (recording && settings.autoPauseRecording)
         return caution(AffirmationStatus::screenRecording,
                        QStringLiteral("Screen sharing detected"),
-                       QStringLiteral("Affirmations paused for privacy"), QStringLiteral("⧉"));
+                       QStringLiteral("Affirmations paused for privacy"), LineIcon::ScreenShare);
     if (settings.isPaused) {
         const qint64 now = clock.nowMs();
         if (!settings.pausedUntil || settings.pausedUntil->toMSecsSinceEpoch() <= now)
             return caution(
                 AffirmationStatus::pausedIndefinitely, QStringLiteral("Affirmations paused"),
-                QStringLiteral("Tap Resume to start again"), QStringLiteral("⏸"), true);
+                QStringLiteral("Tap Resume to start again"), LineIcon::PauseCircle, true);
         const std::chrono::milliseconds left(settings.pausedUntil->toMSecsSinceEpoch() - now);
         return caution(AffirmationStatus::pausedWithTimer, QStringLiteral("Affirmations paused"),
-                       QStringLiteral("Resuming in ") + timeLeftText(left), QStringLiteral("⏸"),
+                       QStringLiteral("Resuming in ") + timeLeftText(left), LineIcon::PauseCircle,
                        true);
     }
     const QDateTime now = clock.now();
@@ -46,7 +46,7 @@ AffirmationStatusInfo affirmationStatusInfo(const AppSettings& settings, bool re
             return {AffirmationStatus::active,
                     QStringLiteral("Affirmations active"),
                     std::nullopt,
-                    QStringLiteral("✔"),
+                    LineIcon::CheckCircle,
                     StatusColours::positive(),
                     false};
         const int minute = now.time().hour() * 60 + now.time().minute();
@@ -55,13 +55,13 @@ AffirmationStatusInfo affirmationStatusInfo(const AppSettings& settings, bool re
                                  : QStringLiteral("Resumes tomorrow at ");
         return caution(AffirmationStatus::outsideActiveHours,
                        QStringLiteral("Outside active hours"),
-                       lead + startTimeText(settings.activeHoursStart), QStringLiteral("◷"));
+                       lead + startTimeText(settings.activeHoursStart), LineIcon::Clock);
     }
     return caution(AffirmationStatus::inactiveWeekday, QStringLiteral("Not scheduled today"),
                    QStringLiteral("Runs ") + daysSummary(settings.activeDays) +
                        QStringLiteral(" • Resumes ") +
                        nextActiveDay(settings.activeDays, now.date().dayOfWeek()),
-                   QStringLiteral("▦"));
+                   LineIcon::CalendarMonth);
 }
 
 QString timeLeftText(std::chrono::milliseconds left) {

@@ -2,6 +2,7 @@
 
 #include "models/app_settings.h"
 #include "models/settings_enums.h"
+#include "widgets/line_icon.h"
 
 #include <QColor>
 #include <QString>
@@ -18,8 +19,8 @@ struct AffirmationStatusInfo {
     AffirmationStatus status = AffirmationStatus::active;
     QString title;
     std::optional<QString> subtitle;
-    // A short glyph drawn at the banner's left.
-    QString icon;
+    // Drawn at the banner's left.
+    LineIcon icon = LineIcon::CheckCircle;
     QColor colour;
     bool showResume = false;
 };

@@ -3,6 +3,7 @@
 #include "core/logging.h"
 #include "services/overlay_service.h"
 #include "services/settings_service.h"
+#include "widgets/line_icon_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -37,11 +38,11 @@ AffirmationStatusBanner::AffirmationStatusBanner(SettingsService& settings,
                                                  const OverlayService& overlay, const Clock& clock,
                                                  QWidget* parent)
     : QWidget(parent), settings_(settings), overlay_(overlay), clock_(clock),
-      box_(new QFrame(this)), icon_(new QLabel(box_)), title_(new QLabel(box_)),
-      subtitle_(new QLabel(box_)), resume_(new QPushButton(QStringLiteral("Resume"), box_)) {
+      box_(new QFrame(this)),
+      icon_(new LineIconLabel(LineIcon::CheckCircle, 24, std::nullopt, box_)),
+      title_(new QLabel(box_)), subtitle_(new QLabel(box_)),
+      resume_(new QPushButton(QStringLiteral("Resume"), box_)) {
     box_->setObjectName(QStringLiteral("statusBanner"));
-    icon_->setFont(pixelFont(24));
-    icon_->setFixedWidth(28);
     title_->setFont(pixelFont(14, QFont::DemiBold));
     subtitle_->setFont(pixelFont(12));
     subtitle_->setWordWrap(true);
@@ -99,9 +100,9 @@ void AffirmationStatusBanner::refresh() {
             "#statusBanner { background-color: %1; border: 1px solid %2; border-radius: 12px; }"
             "QLabel { color: %3; background: transparent; }"
             "QPushButton { background: transparent; color: %3; border: 1px solid %4;"
-            " border-radius: 16px; padding: 6px 16px; }")
+            " border-radius: 16px; padding: 6px 16px; min-height: 20px; }")
             .arg(rgba(colour, 0.10), rgba(colour, 0.30), colour.name(), rgba(colour, 0.5)));
-    icon_->setText(info_.icon);
+    icon_->setIcon(info_.icon, colour);
     title_->setText(info_.title);
     subtitle_->setText(info_.subtitle.value_or(QString()));
     subtitle_->setStyleSheet(QStringLiteral("color: %1;").arg(rgba(colour, 0.8)));

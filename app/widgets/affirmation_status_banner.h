@@ -12,6 +12,7 @@ class QPushButton;
 namespace brevola {
 
 class Clock;
+class LineIconLabel;
 class OverlayService;
 class SettingsService;
 
@@ -46,7 +47,7 @@ private:
     AffirmationStatusInfo info_;
     QTimer ticker_;
     QFrame* box_;
-    QLabel* icon_;
+    LineIconLabel* icon_;
     QLabel* title_;
     QLabel* subtitle_;
     QPushButton* resume_;

@@ -200,6 +200,33 @@ void drawEye(QPainter& painter) {
     painter.drawEllipse(QPointF(12.0, 12.0), 3.0, 3.0);
 }
 
+void drawSearch(QPainter& painter) {
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(10.5, 10.5), 6.0, 6.0);
+    painter.drawLine(QPointF(15.0, 15.0), QPointF(20.0, 20.0));
+}
+
+void drawPauseCircle(QPainter& painter) {
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(12.0, 12.0), 8.5, 8.5);
+    painter.drawLine(QPointF(10.0, 9.0), QPointF(10.0, 15.0));
+    painter.drawLine(QPointF(14.0, 9.0), QPointF(14.0, 15.0));
+}
+
+void drawClock(QPainter& painter) {
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(12.0, 12.0), 8.5, 8.5);
+    painter.drawPolyline(QPolygonF{QPointF(12.0, 7.0), QPointF(12.0, 12.0), QPointF(15.5, 14.0)});
+}
+
+void drawScreenShare(QPainter& painter) {
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(3.0, 4.5, 18.0, 12.5), 1.5, 1.5);
+    painter.drawLine(QPointF(8.5, 20.0), QPointF(15.5, 20.0));
+    painter.drawLine(QPointF(12.0, 14.0), QPointF(12.0, 8.0));
+    painter.drawPolyline(QPolygonF{QPointF(9.5, 10.5), QPointF(12.0, 8.0), QPointF(14.5, 10.5)});
+}
+
 void drawLightBulb(QPainter& painter) {
     QPainterPath bulb(QPointF(9.0, 16.0));
     bulb.cubicTo(QPointF(9.0, 13.5), QPointF(6.0, 12.5), QPointF(6.0, 9.0));
@@ -342,6 +369,18 @@ void drawLineIcon(QPainter& painter, LineIcon icon, const QRectF& area, const QC
         break;
     case LineIcon::Shield:
         drawShield(painter);
+        break;
+    case LineIcon::Search:
+        drawSearch(painter);
+        break;
+    case LineIcon::PauseCircle:
+        drawPauseCircle(painter);
+        break;
+    case LineIcon::Clock:
+        drawClock(painter);
+        break;
+    case LineIcon::ScreenShare:
+        drawScreenShare(painter);
         break;
     }
     painter.restore();

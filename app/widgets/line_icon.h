@@ -36,6 +36,10 @@ enum class LineIcon {
     Flash,
     Sparkle,
     ErrorCircle,
+    Search,
+    PauseCircle,
+    Clock,
+    ScreenShare,
 };
 
 // Draws the icon into the square area, in the given colour.

@@ -9,6 +9,12 @@ LineIconLabel::LineIconLabel(LineIcon icon, int size, std::optional<QColor> colo
     setFixedSize(size, size);
 }
 
+void LineIconLabel::setIcon(LineIcon icon, std::optional<QColor> colour) {
+    icon_ = icon;
+    colour_ = std::move(colour);
+    update();
+}
+
 void LineIconLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawLineIcon(painter, icon_, QRectF(rect()),

@@ -18,6 +18,7 @@ public:
                   QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {size_, size_}; }
+    void setIcon(LineIcon icon, std::optional<QColor> colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,11 +4,12 @@
 #include "theme/app_fonts.h"
 #include "theme/category_palette.h"
 #include "theme/colour_alpha.h"
+#include "widgets/elided_lines.h"
 
+#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QTextLayout>
 
 namespace brevola {
 
@@ -69,21 +70,7 @@ QStringList TodayHeroCard::contentLines(int width) const {
     if (!affirmation_)
         return {};
     const QFont font = AppFonts::lora(kContentPixels, QFont::Medium);
-    const QString text = affirmation_->content();
-    QStringList lines;
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (lines.size() == kMaxLines - 1) {
-            lines.append(QFontMetrics(font).elidedText(text.mid(line.textStart()).simplified(),
-                                                       Qt::ElideRight, width));
-            break;
-        }
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    return lines;
+    return elidedLines(affirmation_->content(), font, width, kMaxLines);
 }
 
 int TodayHeroCard::heightForWidth(int width) const {

@@ -367,3 +367,28 @@ TEST_F(AffirmationManagement, CsvEntriesGoThroughTheTrimmedDuplicateTest) {
     EXPECT_EQ(calm.implementationIntention(), std::nullopt);
     EXPECT_EQ(service.affirmations().at(2).implementationIntention(), "If noon then walk");
 }
+
+TEST_F(AffirmationManagement, ImportedEntriesAreWrittenTogetherAndAnnouncedOnce) {
+    seed({fields("a", "I lead")});
+    const std::vector<ImportedAffirmation> entries = {{" i LEAD", "leadership", std::nullopt},
+                                                      {"I walk", "health", "If noon then walk"},
+                                                      {"i walk  ", std::nullopt, std::nullopt},
+                                                      {"I rest", std::nullopt, std::nullopt}};
+    EXPECT_EQ(service.importEntries(entries), 4);
+    EXPECT_EQ(contents(storage.getAffirmations()), (QStringList{"I lead", "I walk", "I rest"}));
+    EXPECT_EQ(contents(service.affirmations()), contents(storage.getAffirmations()));
+    EXPECT_EQ(service.affirmations().at(1).implementationIntention(), "If noon then walk");
+    EXPECT_EQ(notifications, 1);
+
+    // A write refused part-way keeps the entries before the refused one.
+    file.exec({QStringLiteral("CREATE TRIGGER no_fail BEFORE INSERT ON affirmations "
+                              "WHEN NEW.content = 'I fail' BEGIN SELECT RAISE(ABORT, 'refused'); "
+                              "END")});
+    const std::vector<ImportedAffirmation> failing = {{"I sing", std::nullopt, std::nullopt},
+                                                      {"I fail", std::nullopt, std::nullopt}};
+    EXPECT_ANY_THROW(service.importEntries(failing));
+    EXPECT_EQ(contents(storage.getAffirmations()),
+              (QStringList{"I lead", "I walk", "I rest", "I sing"}));
+    EXPECT_EQ(contents(service.affirmations()), contents(storage.getAffirmations()));
+    EXPECT_EQ(notifications, 2);
+}

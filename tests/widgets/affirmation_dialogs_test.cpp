@@ -38,7 +38,7 @@ protected:
     NoticeBar notices{window};
 };
 
-TEST_F(AffirmationDialogsTest, DISABLED_AnImageAloneMakesAnAffirmationAndIsPreviewed) {
+TEST_F(AffirmationDialogsTest, AnImageAloneMakesAnAffirmationAndIsPreviewed) {
     AffirmationEditorDialog dialog(services, notices, std::nullopt, &window);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add Affirmation"));
     dialog.save(); // nothing typed, no image: nothing happens

@@ -40,7 +40,7 @@ protected:
     AffirmationFileFlows flows{stack.affirmations, notices, &window};
 };
 
-TEST_F(AffirmationFileFlowsTest, DISABLED_ExportThenImportRestoresTextCategoryAndActiveFlag) {
+TEST_F(AffirmationFileFlowsTest, ExportThenImportRestoresTextCategoryAndActiveFlag) {
     const QString path = folder.filePath(QStringLiteral("out.json"));
     answers.chooseInNextFilePanel(path);
     test::waitFor(flows.exportAffirmations());
@@ -68,7 +68,7 @@ TEST_F(AffirmationFileFlowsTest, DISABLED_ExportThenImportRestoresTextCategoryAn
     EXPECT_EQ(changed.size(), 0);
 }
 
-TEST_F(AffirmationFileFlowsTest, DISABLED_FileImportsAskFirstAndReportTheirOutcome) {
+TEST_F(AffirmationFileFlowsTest, FileImportsAskFirstAndReportTheirOutcome) {
     const struct {
         const char* name;
         QByteArray bytes;
@@ -145,7 +145,7 @@ TEST_F(AffirmationFileFlowsTest, DISABLED_FileImportsAskFirstAndReportTheirOutco
     EXPECT_EQ(bold.implementationIntention(), QStringLiteral("When I speak"));
 }
 
-TEST_F(AffirmationFileFlowsTest, DISABLED_CancellingThePanelOrTheQuestionChangesNothing) {
+TEST_F(AffirmationFileFlowsTest, CancellingThePanelOrTheQuestionChangesNothing) {
     answers.chooseInNextFilePanel(QString());
     test::waitFor(flows.importFromFile());
     importFile(QStringLiteral("list.txt"), "New one\n", QStringLiteral("Cancel"));
@@ -154,7 +154,7 @@ TEST_F(AffirmationFileFlowsTest, DISABLED_CancellingThePanelOrTheQuestionChanges
     EXPECT_EQ(notices.text(), QString());
 }
 
-TEST_F(AffirmationFileFlowsTest, DISABLED_ALargeImportAnnouncesOneBulkChange) {
+TEST_F(AffirmationFileFlowsTest, ALargeImportAnnouncesOneBulkChange) {
     QByteArray csv = "content,category\n";
     for (int i = 0; i < 1000; ++i)
         csv += "Line " + QByteArray::number(i) + ",bulk\n";

@@ -79,16 +79,22 @@ void DialogAnswers::clickInNextMessageBox(const QString& button) {
 }
 
 void DialogAnswers::chooseInNextFilePanel(const QString& path) {
-    answerNextModal([this, path](QWidget& window) {
-        auto* panel = qobject_cast<QFileDialog*>(&window);
-        ASSERT_NE(panel, nullptr) << "expected a file panel";
-        filePanelFilters.append(panel->nameFilters().join(u';'));
-        if (path.isEmpty())
-            return panel->reject();
-        panel->selectFile(path);
-        // Straight to the result; accept() would wait for the panel's folder view.
-        static_cast<QDialog*>(panel)->done(QDialog::Accepted);
-    });
+    answerNextModal(
+        [this, path](QWidget& window) {
+            auto* panel = qobject_cast<QFileDialog*>(&window);
+            ASSERT_NE(panel, nullptr) << "expected a file panel";
+            filePanelFilters.append(panel->nameFilters().join(u';'));
+            if (path.isEmpty())
+                return panel->reject();
+            // As a person would: the whole path typed into the name field, then Open or Save.
+            // selectFile() leaves the field alone while it has the focus.
+            auto* name = panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr) << "expected Qt's own file panel";
+            name->setText(path);
+            // Through QDialog: the panel hides its own accept(), which checks the path.
+            static_cast<QDialog*>(panel)->accept();
+        },
+        QFileDialog::staticMetaObject);
 }
 
 void DialogAnswers::chooseInNextMenu(const QString& entry) {

@@ -34,8 +34,9 @@ public:
     // Clicks the button of the next message box whose text is `button`; keeps its title and
     // text.
     void clickInNextMessageBox(const QString& button);
-    // Chooses the path in the next file panel, or cancels it when the path is empty; keeps
-    // the panel's name filters.
+    // Types the path into the next file panel and accepts it, or cancels it when the path is
+    // empty; keeps the panel's name filters. Needs Qt's own panel, not the desktop's (the
+    // test main turns native dialogs off).
     void chooseInNextFilePanel(const QString& path);
     // Triggers the entry of the next popup menu whose text contains `entry`.
     void chooseInNextMenu(const QString& entry);

@@ -39,6 +39,8 @@ int main(int argc, char* argv[]) {
     // Screens that follow the system language speak English here, whatever the machine's.
     qputenv("LANGUAGE", QByteArrayLiteral("en_US"));
     qputenv("LC_ALL", QByteArrayLiteral("en_US.UTF-8"));
+    // Qt's own file panels, whatever the desktop offers, so tests can fill them in.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     previousHandler = qInstallMessageHandler(failOnWarning);
     // Tests read the interface texts in English unless they switch the language.

@@ -17,8 +17,10 @@
 #include <QWidget>
 #include <qcorothread.h>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -27,7 +29,8 @@ namespace brevola {
 namespace {
 
 const QString kTag = QStringLiteral("[AffirmationFileFlows]");
-// How many lines are added between two looks at the event loop, so the window stays alive.
+// How many lines are written at once (one transaction) between two looks at the event loop,
+// so the window stays alive.
 constexpr int kAddBatch = 200;
 constexpr int kProgressDelayMs = 400;
 
@@ -161,40 +164,41 @@ QCoro::Task<void> AffirmationFileFlows::importFromFile() {
             co_return;
         }
         reading.reset();
-        const auto entries = std::get<std::vector<ImportedAffirmation>>(std::move(read));
+        auto entries = std::get<std::vector<ImportedAffirmation>>(std::move(read));
         const auto count = static_cast<int>(entries.size());
         if (!screen_ || !confirmImport(count))
             co_return;
-
-        ProgressWindow progress(
-            screen_, QStringLiteral("Importing %1 affirmation%2...").arg(count).arg(plural(count)),
-            count);
-        {
-            emit bulkChangeStarted();
-            const auto finished = qScopeGuard([self] {
-                if (self)
-                    emit self->bulkChangeFinished();
-            });
-            for (int i = 0; i < count; ++i) {
-                const ImportedAffirmation& entry = entries.at(static_cast<std::size_t>(i));
-                affirmations_.addAffirmation(
-                    entry.text, {.category = entry.category,
-                                 .implementationIntention = entry.implementationIntention,
-                                 .isCustom = true});
-                if ((i + 1) % kAddBatch == 0) {
-                    progress.setValue(i + 1);
-                    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-                    if (!self)
-                        co_return;
-                }
-            }
-        }
+        if (!co_await addEntries(std::move(entries)))
+            co_return;
         notice(QStringLiteral("Imported %1 affirmation%2").arg(count).arg(plural(count)), true);
     } catch (const ImportNotice& empty) {
         notice(QString::fromUtf8(empty.what()), false);
     } catch (const std::exception& error) {
         notice(QStringLiteral("Failed to import: ") + QString::fromUtf8(error.what()), false);
     }
+}
+
+QCoro::Task<bool> AffirmationFileFlows::addEntries(std::vector<ImportedAffirmation> entries) {
+    QPointer<AffirmationFileFlows> self(this);
+    const auto count = static_cast<int>(entries.size());
+    ProgressWindow progress(
+        screen_, QStringLiteral("Importing %1 affirmation%2...").arg(count).arg(plural(count)),
+        count);
+    emit bulkChangeStarted();
+    const auto finished = qScopeGuard([self] {
+        if (self)
+            emit self->bulkChangeFinished();
+    });
+    for (int start = 0; start < count; start += kAddBatch) {
+        const int end = std::min(count, start + kAddBatch);
+        affirmations_.importEntries(std::span(entries).subspan(
+            static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
+        progress.setValue(end);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        if (!self)
+            co_return false;
+    }
+    co_return true;
 }
 
 int AffirmationFileFlows::importJson(const QString& json) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "services/affirmations/affirmation_import.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
+
+#include <vector>
 
 class QWidget;
 
@@ -25,6 +29,9 @@ public:
     QCoro::Task<void> exportAffirmations();
     QCoro::Task<void> importAffirmations();
     QCoro::Task<void> importFromFile();
+    // The confirmed lines of a CSV or text file, written in batches under a progress window
+    // and announced as one bulk change. False when the screen went away meanwhile.
+    QCoro::Task<bool> addEntries(std::vector<ImportedAffirmation> entries);
 
 signals:
     // Around an import that announces many changes, so the list can refresh once.

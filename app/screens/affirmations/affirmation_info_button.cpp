@@ -9,6 +9,12 @@
 
 namespace brevola {
 
+namespace {
+
+constexpr int kWidth = 480;
+
+} // namespace
+
 QUrl researchUrl(const std::optional<QString>& anchor) {
     QUrl url(QStringLiteral(BREVOLA_RESEARCH_URL "/research"));
     if (anchor)
@@ -19,8 +25,6 @@ QUrl researchUrl(const std::optional<QString>& anchor) {
 ResearchNoteDialog::ResearchNoteDialog(const ResearchNote& note, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(note.title);
-    setMinimumWidth(420);
-    setMaximumWidth(560);
 
     auto* title = new QLabel(note.title, this);
     QFont titleFont = title->font();
@@ -73,6 +77,11 @@ ResearchNoteDialog::ResearchNoteDialog(const ResearchNote& note, QWidget* parent
     buttons->addStretch(1);
     buttons->addWidget(gotIt);
     layout->addLayout(buttons);
+
+    // A window holding wrapped labels would ask for the height of their narrowest form; this
+    // one takes the height its text needs at its width.
+    setFixedWidth(kWidth);
+    setFixedHeight(heightForWidth(kWidth));
 }
 
 QToolButton* buildAffirmationInfoButton(const ResearchNote& note, QWidget* parent) {

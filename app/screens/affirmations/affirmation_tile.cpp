@@ -6,11 +6,13 @@
 #include "theme/category_palette.h"
 #include "theme/colour_alpha.h"
 #include "theme/status_colours.h"
+#include "widgets/elided_lines.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
+
+#include <algorithm>
 
 namespace brevola {
 
@@ -44,25 +46,6 @@ QFont smallFont(int pixels, QFont::Weight weight = QFont::Normal, bool italic = 
 int lineHeight() {
     // Line height 1.3 of the content size.
     return qRound(kContentPixels * 1.3);
-}
-
-// Up to maxLines lines of the text wrapped at the width; the last shown line ends in an
-// ellipsis when text is left over.
-QStringList wrappedLines(const QString& text, const QFont& font, int width, int maxLines) {
-    QStringList lines;
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (lines.size() == maxLines - 1) {
-            const QString rest = text.mid(line.textStart()).simplified();
-            lines.append(QFontMetrics(font).elidedText(rest, Qt::ElideRight, width));
-            break;
-        }
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    return lines;
 }
 
 QRect centredSquare(int x, int centreY, int side) {
@@ -153,6 +136,16 @@ bool AffirmationTile::hasMetaLine() const {
     return affirmation_.category() || affirmation_.conditioningLevel() > 0;
 }
 
+bool AffirmationTile::hasPlan() const {
+    return !affirmation_.implementationIntention().value_or(QString()).isEmpty();
+}
+
+int AffirmationTile::contentLineLimit() const {
+    // Rows have one height, so a long text gives up lines to the meta and plan lines below it.
+    const int below = (hasMetaLine() ? kMetaHeight : 0) + (hasPlan() ? kPlanHeight : 0);
+    return std::clamp((text_.height() - below) / lineHeight(), 1, kMaxContentLines);
+}
+
 TilePart AffirmationTile::partAt(const QPoint& point) const {
     if (!card_.contains(point))
         return TilePart::none;
@@ -160,11 +153,10 @@ TilePart AffirmationTile::partAt(const QPoint& point) const {
     QRect info = info_;
     if (!info.isNull()) {
         const int contentLines =
-            wrappedLines(affirmation_.content(), contentFont(!affirmation_.isActive()),
-                         text_.width(), kMaxContentLines)
+            elidedLines(affirmation_.content(), contentFont(!affirmation_.isActive()),
+                        text_.width(), contentLineLimit())
                 .size();
-        const bool hasPlan = !affirmation_.implementationIntention().value_or(QString()).isEmpty();
-        const int block = contentLines * lineHeight() + kMetaHeight + (hasPlan ? kPlanHeight : 0);
+        const int block = contentLines * lineHeight() + kMetaHeight + (hasPlan() ? kPlanHeight : 0);
         const int metaTop =
             text_.top() + qMax(0, (text_.height() - block) / 2) + contentLines * lineHeight();
         info.moveTop(metaTop + (kMetaHeight - kInfo) / 2);
@@ -258,7 +250,7 @@ void AffirmationTile::paintText(QPainter& painter, const QPalette& palette) cons
     const bool inactive = !affirmation_.isActive();
     const QFont font = contentFont(inactive);
     const QStringList lines =
-        wrappedLines(affirmation_.content(), font, text_.width(), kMaxContentLines);
+        elidedLines(affirmation_.content(), font, text_.width(), contentLineLimit());
     const QString plan = affirmation_.implementationIntention().value_or(QString());
     const int block = static_cast<int>(lines.size()) * lineHeight() +
                       (hasMetaLine() ? kMetaHeight : 0) + (plan.isEmpty() ? 0 : kPlanHeight);

@@ -39,6 +39,8 @@ public:
 
 private:
     bool hasMetaLine() const;
+    bool hasPlan() const;
+    int contentLineLimit() const;
     void paintControl(QPainter& painter, const QPalette& palette) const;
     void paintText(QPainter& painter, const QPalette& palette) const;
     void paintMetaLine(QPainter& painter, const QPalette& palette, const QRect& line) const;

@@ -14,6 +14,7 @@
 #include "screens/affirmations/dialogs/bulk_add_dialog.h"
 #include "screens/affirmations/empty_state.h"
 #include "screens/affirmations/filter_pills.h"
+#include "screens/affirmations/search_field.h"
 #include "screens/affirmations/selection_bar.h"
 #include "screens/affirmations/stat_chip.h"
 #include "screens/affirmations/todays_affirmation.h"
@@ -38,7 +39,6 @@
 #include <QVBoxLayout>
 
 #include <exception>
-#include <set>
 
 namespace brevola {
 
@@ -147,11 +147,7 @@ QWidget* AffirmationsScreen::buildContent() {
     header_ = new AffirmationsHeader(content);
     todayCard_ = new TodayHeroCard(content);
 
-    search_ = new QLineEdit(content);
-    search_->setPlaceholderText(QStringLiteral("Search affirmations..."));
-    search_->setAccessibleName(QStringLiteral("Search affirmations"));
-    search_->setClearButtonEnabled(false);
-    search_->addAction(new QAction(QStringLiteral("⌕"), search_), QLineEdit::LeadingPosition);
+    search_ = new SearchField(content);
     clearSearch_ = new QToolButton(search_);
     clearSearch_->setText(QStringLiteral("✕"));
     clearSearch_->setToolTip(QStringLiteral("Clear search"));
@@ -283,7 +279,7 @@ void AffirmationsScreen::refresh() {
     if (filter_)
         shown.removeIf([this](const Affirmation& a) { return a.category() != filter_; });
 
-    std::set<QString> categories;
+    QSet<QString> categories;
     int activeCount = 0;
     int customCount = 0;
     for (const Affirmation& affirmation : all) {
@@ -292,8 +288,10 @@ void AffirmationsScreen::refresh() {
         activeCount += affirmation.isActive() ? 1 : 0;
         customCount += affirmation.isCustom() ? 1 : 0;
     }
-    pills_->setVisible(!categories.empty());
-    pills_->show(QStringList(categories.begin(), categories.end()), filter_);
+    QStringList pillCategories(categories.cbegin(), categories.cend());
+    pillCategories.sort();
+    pills_->setVisible(!pillCategories.isEmpty());
+    pills_->show(pillCategories, filter_);
     total_->setCount(static_cast<int>(all.size()));
     active_->setCount(activeCount);
     custom_->setCount(customCount);

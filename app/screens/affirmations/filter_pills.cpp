@@ -1,8 +1,8 @@
 #include "screens/affirmations/filter_pills.h"
 
 #include "models/category_label.h"
-#include "widgets/button_text.h"
 #include "widgets/flow_layout.h"
+#include "widgets/literal_button_text.h"
 
 #include <QPushButton>
 

@@ -2,7 +2,7 @@
 
 #include "theme/app_theme.h"
 #include "theme/colour_alpha.h"
-#include "widgets/button_text.h"
+#include "widgets/literal_button_text.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -69,9 +69,11 @@ MomentScreen::MomentScreen(QWidget& window, AppServices& services, const Affirma
     plan_->setStyleSheet(
         QStringLiteral("color: rgba(255, 255, 255, 179); background: transparent;"));
     plan_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Style sheets drop a radius above half the height, so the height is fixed at twice it.
+    pill_->setFixedHeight(28);
     pill_->setStyleSheet(QStringLiteral(
         "color: rgba(255, 255, 255, 242); background-color: rgba(255, 255, 255, 46);"
-        " border-radius: 14px; padding: 5px 14px; font-size: 13px; font-weight: 500;"));
+        " border-radius: 14px; padding: 0px 14px; font-size: 13px; font-weight: 500;"));
     pill_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto* column = new QVBoxLayout(this);

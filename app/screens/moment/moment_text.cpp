@@ -66,7 +66,8 @@ void MomentText::paintText(QPainter& painter, const QString& text, qreal opacity
     font.setPixelSize(qRound(size_));
     const qreal lineHeight = size_ * 1.18;
     QTextOption option(Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WordWrap);
+    // A word wider than the area breaks rather than running off both sides.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QTextLayout layout(text, font);
     layout.setTextOption(option);
     layout.beginLayout();

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -64,32 +65,32 @@ AffirmationEditorDialog::AffirmationEditorDialog(AppServices& services, NoticeBa
     : QDialog(parent), services_(services), notices_(notices), editing_(editing) {
     setWindowTitle(isEditing() ? QStringLiteral("Edit Affirmation")
                                : QStringLiteral("Add Affirmation"));
-    auto* body = new QWidget;
-    body->setFixedWidth(kContentWidth);
+    body_ = new QWidget;
+    body_->setFixedWidth(kContentWidth);
     content_ = textField(isEditing() ? QStringLiteral("Affirmation text...")
                                      : QStringLiteral("Enter your affirmation..."),
-                         3, body);
-    plan_ = textField(QStringLiteral("When [situation], I will [behaviour]"), 2, body);
-    preview_ = new ImagePreview(body);
-    addImage_ = new QPushButton(QStringLiteral("⊕  Add Image"), body);
+                         3, body_);
+    plan_ = textField(QStringLiteral("When [situation], I will [behaviour]"), 2, body_);
+    preview_ = new ImagePreview(body_);
+    addImage_ = new QPushButton(QStringLiteral("⊕  Add Image"), body_);
     addImage_->setAccessibleName(QStringLiteral("Add Image"));
     addImage_->setProperty("flat", true);
     addImage_->setStyleSheet(
         QStringLiteral("QPushButton { border: 1px solid palette(highlight); }"));
-    removeImage_ = new QPushButton(QStringLiteral("✕  Remove Image"), body);
+    removeImage_ = new QPushButton(QStringLiteral("✕  Remove Image"), body_);
     removeImage_->setAccessibleName(QStringLiteral("Remove Image"));
     removeImage_->setProperty("flat", true);
     removeImage_->setStyleSheet(QStringLiteral("QPushButton { color: #EF4444; }"));
 
-    auto* fields = new QVBoxLayout(body);
+    auto* fields = new QVBoxLayout(body_);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->setSpacing(10);
     fields->addWidget(content_);
     fields->addLayout(labelWithInfo(QStringLiteral("If-Then Plan (optional)"),
-                                    implementationIntentionsNote(), body));
+                                    implementationIntentionsNote(), body_));
     if (isEditing()) {
         auto* line = new QLabel(
-            QStringLiteral("The most effective self-regulation strategy in psychology"), body);
+            QStringLiteral("The most effective self-regulation strategy in psychology"), body_);
         QFont small = line->font();
         small.setPixelSize(11);
         line->setFont(small);
@@ -98,17 +99,17 @@ AffirmationEditorDialog::AffirmationEditorDialog(AppServices& services, NoticeBa
     }
     fields->addWidget(plan_);
     fields->addLayout(
-        labelWithInfo(QStringLiteral("Goal Image (optional)"), visionBoardImagesNote(), body));
+        labelWithInfo(QStringLiteral("Goal Image (optional)"), visionBoardImagesNote(), body_));
     fields->addWidget(preview_, 0, Qt::AlignLeft);
     fields->addWidget(removeImage_, 0, Qt::AlignLeft);
     fields->addWidget(addImage_, 0, Qt::AlignLeft);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(body);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(kContentWidth + 16);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidget(body_);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setMinimumWidth(kContentWidth + 16);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* cancel =
@@ -128,7 +129,7 @@ AffirmationEditorDialog::AffirmationEditorDialog(AppServices& services, NoticeBa
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(scroll_, 1);
     layout->addWidget(buttons);
 
     if (editing_) {
@@ -147,6 +148,15 @@ void AffirmationEditorDialog::showImage() {
     preview_->setVisible(hasImage);
     removeImage_->setVisible(hasImage);
     addImage_->setVisible(!hasImage);
+    fitToContent();
+}
+
+void AffirmationEditorDialog::fitToContent() {
+    // The dialog grows with the image preview as far as the screen allows; beyond that the
+    // fields scroll.
+    const int limit = screen()->availableGeometry().height() * 3 / 4;
+    scroll_->setMinimumHeight(qMin(body_->sizeHint().height(), limit));
+    adjustSize();
 }
 
 void AffirmationEditorDialog::pickImage() {

@@ -9,6 +9,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace brevola {
 
@@ -39,12 +40,15 @@ public:
 private:
     void pickImage();
     void showImage();
+    void fitToContent();
     bool isEditing() const { return editing_.has_value(); }
 
     AppServices& services_;
     NoticeBar& notices_;
     std::optional<Affirmation> editing_;
     std::optional<QString> imagePath_;
+    QWidget* body_;
+    QScrollArea* scroll_;
     QPlainTextEdit* content_;
     QPlainTextEdit* plan_;
     ImagePreview* preview_;

@@ -5,7 +5,7 @@
 #include "models/goal_category.h"
 #include "services/affirmation_service.h"
 #include "theme/app_theme.h"
-#include "widgets/button_text.h"
+#include "widgets/literal_button_text.h"
 #include "widgets/notice_bar.h"
 
 #include <QGridLayout>
@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,6 +25,8 @@ namespace brevola {
 namespace {
 
 constexpr std::chrono::milliseconds kAddedNotice{1000};
+constexpr int kPageWidth = 500;
+constexpr int kPageHeight = 400;
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -74,7 +77,7 @@ AffirmationLibraryDialog::AffirmationLibraryDialog(AffirmationService& affirmati
 
     pages_->addWidget(buildGrid());
     pages_->addWidget(categoryPage);
-    pages_->setFixedSize(500, 400);
+    pages_->setFixedSize(kPageWidth, kPageHeight);
 
     back_ = new QPushButton(QStringLiteral("Back"), this);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
@@ -111,16 +114,17 @@ QWidget* AffirmationLibraryDialog::buildGrid() {
     auto* layout = new QGridLayout(grid);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    // Two columns of cards 2.5 times as wide as high.
-    constexpr int kCardWidth = (500 - 12) / 2;
-    constexpr int kCardHeight = static_cast<int>(kCardWidth / 2.5);
+    // Two columns of cards 2.5 times as wide as high, beside the scroll bar.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    const int cardWidth = (kPageWidth - 12 - scrollBar) / 2;
+    const int cardHeight = qRound(cardWidth / 2.5);
     int index = 0;
     for (const CategorySentences& entry : libraryCatalogue()) {
         const QString key = toQString(entry.category);
         const QString name = categoryName(entry.category);
         const QString count = QStringLiteral("%1 affirmations").arg(entry.sentences.size());
         auto* card = new QPushButton(grid);
-        card->setFixedSize(kCardWidth, kCardHeight);
+        card->setFixedSize(cardWidth, cardHeight);
         card->setAccessibleName(name + QStringLiteral(", ") + count);
         card->setCursor(Qt::PointingHandCursor);
         card->setStyleSheet(QStringLiteral(
@@ -129,7 +133,7 @@ QWidget* AffirmationLibraryDialog::buildGrid() {
             "12px; }"
             "QPushButton:focus, QPushButton:hover { border-color: #E8825F; }"));
         const QFontMetrics metrics(card->font());
-        card->setText(literalButtonText(metrics.elidedText(name, Qt::ElideRight, kCardWidth - 28)) +
+        card->setText(literalButtonText(metrics.elidedText(name, Qt::ElideRight, cardWidth - 28)) +
                       u'\n' + count);
         connect(card, &QPushButton::clicked, this, [this, key] { chooseCategory(key); });
         layout->addWidget(card, index / 2, index % 2);

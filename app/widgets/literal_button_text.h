@@ -4,8 +4,8 @@
 
 namespace brevola {
 
-// Buttons read "&" as the start of a keyboard shortcut; labels such as
-// "Confidence & Self-Trust" need it doubled to show as written.
+// A button reads "&" as the mark of its keyboard shortcut; this text shows it as written, so
+// "Health & Energy" does not lose its ampersand to an underlined space.
 inline QString literalButtonText(QString text) {
     return text.replace(u'&', QStringLiteral("&&"));
 }

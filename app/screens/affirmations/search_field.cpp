@@ -1,0 +1,34 @@
+#include "screens/affirmations/search_field.h"
+
+#include "widgets/line_icon.h"
+
+#include <QAction>
+#include <QEvent>
+
+namespace brevola {
+
+namespace {
+
+constexpr int kIconSize = 16;
+
+} // namespace
+
+SearchField::SearchField(QWidget* parent) : QLineEdit(parent), icon_(new QAction(this)) {
+    setPlaceholderText(QStringLiteral("Search affirmations..."));
+    setAccessibleName(QStringLiteral("Search affirmations"));
+    addAction(icon_, QLineEdit::LeadingPosition);
+    followPalette();
+}
+
+void SearchField::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
+}
+
+void SearchField::followPalette() {
+    icon_->setIcon(
+        lineIconImage(LineIcon::Search, palette().color(QPalette::PlaceholderText), kIconSize));
+}
+
+} // namespace brevola
