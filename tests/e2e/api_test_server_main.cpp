@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     brevola::test::ApiTestServer server;
     QObject::connect(&server, &brevola::test::ApiTestServer::requestReceived, [&server] {
-        const brevola::test::ApiTestServer::Request& request = server.requests().last();
+        const brevola::test::ApiTestServer::Request request = server.requests().last();
         const nlohmann::json line{
             {"path", request.path.toStdString()},
             {"device_token", request.headers.value("x-device-token").toStdString()},

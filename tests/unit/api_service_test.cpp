@@ -51,7 +51,7 @@ TEST_F(ApiClient, SendsTheTokenAndTheBodyMembersInOrderAndReturnsTheTexts) {
 
     EXPECT_EQ(result.affirmations, ApiTestServer::generatedTexts());
     ASSERT_EQ(server.requests().size(), 1);
-    const ApiTestServer::Request& request = server.requests().first();
+    const ApiTestServer::Request request = server.requests().first();
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.path, ApiTestServer::kGeneratePath);
     EXPECT_EQ(request.headers.value("content-type"), "application/json");

@@ -82,7 +82,7 @@ TEST_F(Speech, FirstRequestMakesTheFileAndIndexLaterOnesUseTheCache) {
     EXPECT_EQ(busyStates, (QList<bool>{true, false}));
 
     ASSERT_EQ(speechRequests(), 1);
-    const ApiTestServer::Request& request = server.requests().first();
+    const ApiTestServer::Request request = server.requests().first();
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.headers.value("content-type"), "application/json");
     EXPECT_EQ(request.headers.value("x-device-token"), kToken.toUtf8());
