@@ -49,12 +49,12 @@ struct Library {
             f.content = QStringLiteral("I grow a little stronger every day, step %1").arg(i);
             f.category = kCategories.at(i % kCategories.size());
             f.isCustom = true;
-            f.createdAt = now.addSecs(-i);
+            f.createdAtMs = now.addSecs(-i).toMSecsSinceEpoch();
             f.sortOrder = i;
             if (i % 3 != 0)
-                f.lastShownAt = now.addDays(-1);
+                f.lastShownAtMs = now.addDays(-1).toMSecsSinceEpoch();
             if (i % 4 != 0) {
-                f.nextReviewAt = now.addSecs(i % 2 == 0 ? -3600 : 3600 * 24);
+                f.nextReviewAtMs = now.addSecs(i % 2 == 0 ? -3600 : 3600 * 24).toMSecsSinceEpoch();
                 f.repetitionCount = i % 50;
             }
             storage.insertAffirmation(Affirmation(std::move(f)));

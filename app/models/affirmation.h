@@ -15,37 +15,39 @@ namespace brevola {
 
 class ColumnSource;
 
-// Every field of an affirmation, with the values a freshly made one gets.
+// Every field of an affirmation, with the values a freshly made one gets. Date-times are
+// milliseconds since the epoch: a long list is read without a date object per value, and
+// the local offset is applied only where a time is shown or written.
 struct AffirmationFields {
     QString id{};
     QString content{};
     std::optional<QString> category{};
     bool isActive = true;
     bool isCustom = false;
-    QDateTime createdAt{};
-    std::optional<QDateTime> lastShownAt{};
+    qint64 createdAtMs = 0;
+    std::optional<qint64> lastShownAtMs{};
     int sortOrder = 0;
     int repetitionCount = 0;
     double easeFactor = 2.5;
     int intervalDays = 1;
-    std::optional<QDateTime> nextReviewAt{};
+    std::optional<qint64> nextReviewAtMs{};
     int conditioningLevel = 0;
     std::optional<QString> implementationIntention{};
     std::optional<QString> imagePath{};
 };
 
 // What copyWith may change. Unset fields keep their value; for the plain optionals a
-// "none" also keeps the value (so lastShownAt moves forward but is never cleared),
+// "none" also keeps the value (so lastShownAtMs moves forward but is never cleared),
 // while the Replace fields can be cleared.
 struct AffirmationChanges {
     std::optional<QString> content{};
     std::optional<bool> isActive{};
-    std::optional<QDateTime> lastShownAt{};
+    std::optional<qint64> lastShownAtMs{};
     std::optional<int> sortOrder{};
     std::optional<int> repetitionCount{};
     std::optional<double> easeFactor{};
     std::optional<int> intervalDays{};
-    Replace<QDateTime> nextReviewAt{};
+    Replace<qint64> nextReviewAtMs{};
     std::optional<int> conditioningLevel{};
     Replace<QString> implementationIntention{};
     Replace<QString> imagePath{};
@@ -79,18 +81,23 @@ public:
     const std::optional<QString>& category() const { return f_.category; }
     bool isActive() const { return f_.isActive; }
     bool isCustom() const { return f_.isCustom; }
-    const QDateTime& createdAt() const { return f_.createdAt; }
-    const std::optional<QDateTime>& lastShownAt() const { return f_.lastShownAt; }
+    qint64 createdAtMs() const { return f_.createdAtMs; }
+    const std::optional<qint64>& lastShownAtMs() const { return f_.lastShownAtMs; }
     int sortOrder() const { return f_.sortOrder; }
     int repetitionCount() const { return f_.repetitionCount; }
     double easeFactor() const { return f_.easeFactor; }
     int intervalDays() const { return f_.intervalDays; }
-    const std::optional<QDateTime>& nextReviewAt() const { return f_.nextReviewAt; }
+    const std::optional<qint64>& nextReviewAtMs() const { return f_.nextReviewAtMs; }
     int conditioningLevel() const { return f_.conditioningLevel; }
     const std::optional<QString>& implementationIntention() const {
         return f_.implementationIntention;
     }
     const std::optional<QString>& imagePath() const { return f_.imagePath; }
+
+    // The date-times as local QDateTimes, for showing them.
+    QDateTime createdAt() const;
+    std::optional<QDateTime> lastShownAt() const;
+    std::optional<QDateTime> nextReviewAt() const;
 
     const AffirmationFields& fields() const { return f_; }
     bool operator==(const Affirmation& other) const;
@@ -100,3 +107,6 @@ private:
 };
 
 } // namespace brevola
+
+// Strings and numbers only: a list may move its records in memory when it grows.
+Q_DECLARE_TYPEINFO(brevola::Affirmation, Q_RELOCATABLE_TYPE);

@@ -79,17 +79,30 @@ QDateTime RowReader::requiredDateTime(const char* column) const {
     return *parsed;
 }
 
-std::optional<QDateTime> RowReader::strictOptionalDateTime(const char* column) const {
-    if (isNull(value(column)))
-        return std::nullopt;
-    return requiredDateTime(column);
+qint64 RowReader::requiredEpochMs(const char* column) const {
+    return epochMsOf(value(column), column);
 }
 
-std::optional<QDateTime> RowReader::lenientOptionalDateTime(const char* column) const {
+std::optional<qint64> RowReader::strictOptionalEpochMs(const char* column) const {
+    const QVariant v = value(column);
+    if (isNull(v))
+        return std::nullopt;
+    return epochMsOf(v, column);
+}
+
+std::optional<qint64> RowReader::lenientOptionalEpochMs(const char* column) const {
     const QVariant v = value(column);
     if (isNull(v) || !isText(v))
         return std::nullopt;
-    return parseIsoDateTime(v.toString());
+    return parseIsoEpochMs(v.toString());
+}
+
+qint64 RowReader::epochMsOf(const QVariant& v, const char* column) const {
+    const std::optional<qint64> parsed =
+        isText(v) ? parseIsoEpochMs(v.toString()) : std::optional<qint64>();
+    if (!parsed)
+        fail(column, "a date-time");
+    return *parsed;
 }
 
 } // namespace brevola

@@ -66,13 +66,17 @@ public:
     // True only for the integer 1; NULL, 0, other integers and other types are false.
     bool isIntegerOne(const char* column) const;
     QDateTime requiredDateTime(const char* column) const;
+    // Date-times as milliseconds since the epoch.
+    qint64 requiredEpochMs(const char* column) const;
     // NULL is none; anything else must be a valid date-time.
-    std::optional<QDateTime> strictOptionalDateTime(const char* column) const;
+    std::optional<qint64> strictOptionalEpochMs(const char* column) const;
     // NULL, or text that is not a date-time, is none.
-    std::optional<QDateTime> lenientOptionalDateTime(const char* column) const;
+    std::optional<qint64> lenientOptionalEpochMs(const char* column) const;
 
 private:
     QVariant value(const char* column) const;
+    // Throws unless the value is text holding a date-time.
+    qint64 epochMsOf(const QVariant& value, const char* column) const;
     [[noreturn]] void fail(const char* column, const char* expected) const;
 
     const ColumnSource& row_;

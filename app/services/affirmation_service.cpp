@@ -1,6 +1,7 @@
 #include "services/affirmation_service.h"
 
 #include "core/clock.h"
+#include "core/local_time_zone.h"
 #include "core/random_source.h"
 #include "services/affirmations/affirmation_json.h"
 #include "services/affirmations/spaced_repetition.h"
@@ -48,8 +49,8 @@ std::optional<Affirmation> AffirmationService::getRandomAffirmation() {
     std::optional<DayPart> preferred;
     if (smartScheduleEnabled_)
         preferred = dayPartOfHour(now.time().hour());
-    const std::optional<qsizetype> chosen =
-        chooseWeighted(list_.selectionKeys(), wallClockMs(now), preferred, random_);
+    const std::optional<qsizetype> chosen = chooseWeighted(
+        list_.selectionKeys(), localTimeOfEpochMs(now.toMSecsSinceEpoch()), preferred, random_);
     if (!chosen)
         return std::nullopt;
     return list_.at(*chosen);
@@ -58,7 +59,7 @@ std::optional<Affirmation> AffirmationService::getRandomAffirmation() {
 void AffirmationService::markAsShown(const QString& id) {
     storage_.updateLastShown(id);
     if (const auto index = list_.indexOf(id))
-        list_.replaceAt(*index, list_.at(*index).copyWith({.lastShownAt = clock_.now()}));
+        list_.replaceAt(*index, list_.at(*index).copyWith({.lastShownAtMs = clock_.nowMs()}));
 }
 
 void AffirmationService::updateSpacedRepetition(const QString& id) {
@@ -77,7 +78,7 @@ Affirmation AffirmationService::newRecord(const QString& content,
     fields.content = content;
     fields.category = options.category;
     fields.isCustom = options.isCustom;
-    fields.createdAt = clock_.now();
+    fields.createdAtMs = clock_.nowMs();
     fields.implementationIntention = options.implementationIntention;
     fields.imagePath = options.imagePath;
     return Affirmation(std::move(fields));

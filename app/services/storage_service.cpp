@@ -126,6 +126,10 @@ QMap<QString, QString> StorageService::getAllSettings() {
 
 QList<Affirmation> StorageService::getAffirmations() {
     QList<Affirmation> affirmations;
+    // Room for every row at once: growing a long list step by step copies it again and again.
+    SqlStatement count(database(), QStringLiteral("SELECT COUNT(*) FROM affirmations"));
+    count.run();
+    affirmations.reserve(count.scalar().toLongLong());
     forEachSqliteRow(
         database(),
         QStringLiteral("SELECT * FROM affirmations ORDER BY sort_order ASC, created_at ASC"),

@@ -219,7 +219,7 @@ TEST_F(StorageFixture, AffirmationRows) {
         return Affirmation({.id = id,
                             .content = "Text " + id,
                             .isCustom = true,
-                            .createdAt = created,
+                            .createdAtMs = created.toMSecsSinceEpoch(),
                             .sortOrder = sortOrder});
     };
     storage.insertAffirmation(make("b", 0, localTime(2025, 1, 2)));

@@ -1,5 +1,6 @@
 #include "services/affirmations/weighted_choice.h"
 
+#include "core/local_time_zone.h"
 #include "core/random_source.h"
 #include "models/affirmation.h"
 
@@ -69,11 +70,6 @@ qsizetype keyAtEntry(std::span<const SelectionKey> keys, qint64 nowMs,
 
 } // namespace
 
-qint64 wallClockMs(const QDateTime& moment) {
-    const QDateTime local = moment.timeSpec() == Qt::LocalTime ? moment : moment.toLocalTime();
-    return local.date().toJulianDay() * 86'400'000 + local.time().msecsSinceStartOfDay();
-}
-
 DayPart dayPartOfHour(int hour) {
     if (hour <= 10)
         return DayPart::morning;
@@ -109,11 +105,11 @@ DayPart dayPartOfCategory(const std::optional<QString>& category) {
 
 SelectionKey SelectionKey::of(const Affirmation& affirmation) {
     SelectionKey key;
-    if (affirmation.nextReviewAt())
-        key.nextReviewMs = wallClockMs(*affirmation.nextReviewAt());
+    if (affirmation.nextReviewAtMs())
+        key.nextReviewMs = localTimeOfEpochMs(*affirmation.nextReviewAtMs());
     key.dayPart = dayPartOfCategory(affirmation.category());
     key.active = affirmation.isActive();
-    key.neverShown = !affirmation.lastShownAt().has_value();
+    key.neverShown = !affirmation.lastShownAtMs().has_value();
     return key;
 }
 

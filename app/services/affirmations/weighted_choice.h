@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,10 +20,6 @@ enum class DayPart : std::int8_t { none = -1, morning, midday, afternoon };
 DayPart dayPartOfHour(int hour);
 // The part of the day whose set holds the category; none for other or no categories.
 DayPart dayPartOfCategory(const std::optional<QString>& category);
-
-// A moment as local wall-clock milliseconds: how QDateTime itself orders two local times,
-// without the time-zone lookup that converting each one to the epoch would cost.
-qint64 wallClockMs(const QDateTime& moment);
 
 // What the weighted choice needs of one affirmation, worked out once when the record
 // enters the list rather than on every draw.
