@@ -5,8 +5,10 @@
 #include "brevola_app.h"
 #include "channel/method_channel.h"
 #include "core/clock.h"
+#include "core/logging.h"
 #include "core/random_source.h"
 #include "core/timers.h"
+#include "core/unawaited_task.h"
 #include "native/overlay_channel.h"
 #include "services/affirmation_service.h"
 #include "services/overlay_service.h"
@@ -80,6 +82,11 @@ QCoro::Task<void> runBrevola(HostBinding host) {
                          &QCoreApplication::quit);
         co_return;
     }
+
+    // The login item follows the setting from the first start on (the setting defaults to
+    // on, but nothing registered the item until it was changed).
+    runUnawaited(runtime->settings.reconcileLoginItem(), lcSettings(), QStringLiteral("[Startup]"),
+                 QStringLiteral("Making the login item agree with start_at_login"));
 
     runtime->overlay = std::make_unique<OverlayService>(OverlayService::Dependencies{
         runtime->settings, runtime->affirmations, runtime->storage, runtime->bridge, runtime->clock,

@@ -41,6 +41,19 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def run_time_seconds(pid):
+    """CPU time of the process's live threads to the nanosecond (the scheduler's own account),
+    where the tick-based figure above moves in steps of 10 ms."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as stat:
+                total += int(stat.read().split()[0])
+        except FileNotFoundError:  # the thread has just ended
+            pass
+    return total / 1e9
+
+
 def resident_mb(pid):
     with open(f"/proc/{pid}/status") as status:
         for line in status:
@@ -75,10 +88,12 @@ def main():
 
         time.sleep(10)
         print(f"resident memory after 10 s idle: {resident_mb(process.pid):.1f} MB")
-        before = cpu_seconds(process.pid)
+        before, before_exact = cpu_seconds(process.pid), run_time_seconds(process.pid)
         time.sleep(args.idle_seconds)
         used = cpu_seconds(process.pid) - before
-        print(f"idle CPU over {args.idle_seconds} s: {100 * used / args.idle_seconds:.3f} % of a core")
+        used_exact = run_time_seconds(process.pid) - before_exact
+        print(f"idle CPU over {args.idle_seconds} s: {100 * used / args.idle_seconds:.3f} % of a core "
+              f"(scheduler's account: {100 * used_exact / args.idle_seconds:.4f} %)")
         process.terminate()
         process.wait(timeout=10)
     finally:

@@ -115,6 +115,19 @@ QCoro::Task<bool> OverlayChannel::setLaunchAtLogin(bool enabled) {
                                      std::move(arguments));
 }
 
+QCoro::Task<std::optional<bool>> OverlayChannel::getLaunchAtLogin() {
+    QVariant reply;
+    try {
+        reply = co_await channel_.invokeMethod(overlay_protocol::method::getLaunchAtLogin);
+    } catch (const channel::PlatformException& refusal) {
+        qCWarning(lcHost) << "[OverlayChannel] getLaunchAtLogin refused:" << refusal.what();
+        co_return std::nullopt;
+    }
+    if (reply.typeId() != QMetaType::Bool)
+        co_return std::nullopt;
+    co_return reply.toBool();
+}
+
 QCoro::Task<bool> OverlayChannel::invokeForFlag(QString method, QVariantMap arguments) {
     try {
         const QVariant reply = co_await channel_.invokeMethod(method, arguments);

@@ -59,6 +59,9 @@ public:
                                      std::optional<int> monitorIndex = std::nullopt);
     // True when the host registered or removed the login item.
     QCoro::Task<bool> setLaunchAtLogin(bool enabled);
+    // Whether the login item is registered; none when the host cannot tell (it refuses
+    // or answers something other than a boolean).
+    QCoro::Task<std::optional<bool>> getLaunchAtLogin();
 
 private:
     QCoro::Task<bool> invokeForFlag(QString method, QVariantMap arguments);

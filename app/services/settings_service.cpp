@@ -135,6 +135,27 @@ QCoro::Task<void> SettingsService::setStartAtLogin(bool enabled) {
         emit changed();
 }
 
+QCoro::Task<void> SettingsService::reconcileLoginItem() {
+    const bool wanted = settings_.startAtLogin;
+    const std::optional<bool> registered = co_await overlay_.getLaunchAtLogin();
+    if (!registered) {
+        qCWarning(lcSettings) << "[SettingsService] The host cannot tell whether the login item"
+                                 " is registered; left as it is";
+        co_return;
+    }
+    if (*registered == wanted)
+        co_return;
+    if (co_await overlay_.setLaunchAtLogin(wanted))
+        qCInfo(lcSettings).noquote()
+            << "[SettingsService]"
+            << (wanted ? "Registered the login item, as start_at_login is on"
+                       : "Removed the login item, as start_at_login is off");
+    else
+        qCWarning(lcSettings).noquote()
+            << "[SettingsService] The login item could not be"
+            << (wanted ? "registered" : "removed") << "to agree with start_at_login";
+}
+
 void SettingsService::setThemeMode(ThemeMode mode) {
     update({.themeMode = mode}, {{Keys::theme, encodeTheme(mode)}});
 }

@@ -54,6 +54,10 @@ public:
     void setAutoPauseRecording(bool enabled);
     // Also registers or removes the login item; the host's answer is not needed.
     QCoro::Task<void> setStartAtLogin(bool enabled);
+    // Makes the login item agree with the loaded start-at-login setting: registers or
+    // removes it where the host reports otherwise, and logs what it did. A host that
+    // cannot tell is left alone.
+    QCoro::Task<void> reconcileLoginItem();
     void setThemeMode(ThemeMode mode);
     // Without an index the stored display index stays; the host gets an index only for
     // the specific mode.

@@ -233,6 +233,40 @@ TEST_F(SettingsFixture, HostSettersChangeMemoryThenWriteThenCallTheHostThenNotif
     EXPECT_EQ(notifications, 2);
 }
 
+TEST_F(SettingsFixture, StartUpMakesTheLoginItemAgreeWithTheSetting) {
+    const struct {
+        const char* name;
+        std::optional<QString> stored; // none: a new installation, where it is on
+        QVariant registered;           // the host's answer to getLaunchAtLogin
+        QList<QVariant> sent;          // the setLaunchAtLogin calls that follow
+    } rows[] = {
+        {"on by default, no entry yet", std::nullopt, false, {QVariantMap{{"enabled", true}}}},
+        {"on, entry missing", "true", false, {QVariantMap{{"enabled", true}}}},
+        {"off, entry present", "false", true, {QVariantMap{{"enabled", false}}}},
+        {"both on", "true", true, {}},
+        {"both off", "false", false, {}},
+        {"a host that cannot tell", "true", QVariant(), {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.stored)
+            store("start_at_login", *row.stored);
+        else
+            file.exec({QStringLiteral("DELETE FROM settings WHERE key = 'start_at_login'")});
+        SettingsService fresh(storage, overlay, clock);
+        load(fresh);
+        host.answer("getLaunchAtLogin", row.registered);
+        host.calls.clear();
+        brevola::test::waitFor(fresh.reconcileLoginItem());
+        EXPECT_EQ(host.argumentsOf("setLaunchAtLogin"), row.sent);
+    }
+
+    host.refuse("getLaunchAtLogin", "UNSUPPORTED");
+    host.calls.clear();
+    brevola::test::waitFor(service.reconcileLoginItem());
+    EXPECT_TRUE(host.argumentsOf("setLaunchAtLogin").isEmpty());
+}
+
 TEST_F(SettingsFixture, MonitorModeKeepsTheStoredIndexUnlessOneIsGiven) {
     store("specific_monitor_index", "3");
     load(service);
