@@ -4,7 +4,9 @@
 
 #include "app_services.h"
 #include "l10n/app_localizations_delegate.h"
+#include "screens/main/main_tabs.h"
 #include "screens/main_screen.h"
+#include "screens/onboarding/onboarding_screen.h"
 #include "services/settings_service.h"
 #include "theme/app_theme.h"
 #include "widgets/first_frame_watcher.h"
@@ -20,13 +22,15 @@ namespace brevola {
 
 BrevolaApp::BrevolaApp(AppServices& services, WindowControl& window, const Clock& clock,
                        QWidget* parent)
-    : QWidget(parent), services_(services), window_(window) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    // Until the first-run flow exists every user starts on the main screen.
-    auto* mainScreen = new MainScreen(services, clock);
-    layout->addWidget(mainScreen);
-    connect(mainScreen, &MainScreen::firstFrameDrawn, this, &BrevolaApp::mainScreenFirstFrameDrawn);
+    : QWidget(parent), services_(services), window_(window), clock_(clock),
+      layout_(new QVBoxLayout(this)) {
+    layout_->setContentsMargins(0, 0, 0, 0);
+    // Theme and language first, so the home screen is built in them.
+    applySettings();
+    if (services_.settings.settings().onboardingComplete)
+        showMainScreen();
+    else
+        showOnboarding();
     connect(new FirstFrameWatcher(*this), &FirstFrameWatcher::firstFrameDrawn, this, [this] {
         // Start-up measurements read this line.
         if (qEnvironmentVariableIsSet("BREVOLA_STARTUP_TRACE"))
@@ -36,7 +40,34 @@ BrevolaApp::BrevolaApp(AppServices& services, WindowControl& window, const Clock
 
     connect(&window_, &WindowControl::closeRequested, this, [this] { window_.hide(); });
     connect(&services_.settings, &SettingsService::changed, this, &BrevolaApp::applySettings);
-    applySettings();
+}
+
+void BrevolaApp::showOnboarding() {
+    auto* onboarding = new OnboardingScreen(services_);
+    home_ = onboarding;
+    layout_->addWidget(onboarding);
+    // The first-run flow cannot be returned to; the main screen replaces it for good.
+    connect(onboarding, &OnboardingScreen::finished, this, [this] {
+        QWidget* done = home_;
+        showMainScreen();
+        layout_->removeWidget(done);
+        done->deleteLater();
+    });
+}
+
+void BrevolaApp::showMainScreen() {
+    mainScreen_ = new MainScreen(services_, clock_);
+    home_ = mainScreen_;
+    layout_->addWidget(mainScreen_);
+    connect(mainScreen_, &MainScreen::firstFrameDrawn, this,
+            &BrevolaApp::mainScreenFirstFrameDrawn);
+}
+
+void BrevolaApp::openSettings() {
+    // During the first-run flow there is no settings screen yet; the window still comes.
+    if (mainScreen_)
+        mainScreen_->navigateToTab(kSettingsTab);
+    window_.showAndFocus();
 }
 
 void BrevolaApp::applySettings() {

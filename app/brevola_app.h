@@ -6,14 +6,18 @@
 
 #include <optional>
 
+class QVBoxLayout;
+
 namespace brevola {
 
 struct AppServices;
 class Clock;
+class MainScreen;
 class WindowControl;
 
 // The root of the library's interface: applies theme and language from the settings,
-// shows the main screen and hides the window instead of closing it. It tells start-up
+// shows the first-run screen until onboarding is complete and the main screen from then
+// on, and hides the window instead of closing it. It tells start-up
 // when its first frame and the main screen's first frame are drawn; start-up hands the
 // tray the way back to the window and starts the flash loop then.
 class BrevolaApp : public QWidget {
@@ -22,11 +26,18 @@ public:
     BrevolaApp(AppServices& services, WindowControl& window, const Clock& clock,
                QWidget* parent = nullptr);
 
+    // Brings the window forward on the settings tab, as the launcher's "Open Settings" does.
+    void openSettings();
+    // The onboarding screen until the first-run flow is done, then the main screen.
+    QWidget& homeScreen() const { return *home_; }
+
 signals:
     void firstFrameDrawn();
     void mainScreenFirstFrameDrawn();
 
 private:
+    void showOnboarding();
+    void showMainScreen();
     void applySettings();
     void fadeFromSnapshot();
 
@@ -34,6 +45,10 @@ private:
 
     AppServices& services_;
     WindowControl& window_;
+    const Clock& clock_;
+    QVBoxLayout* layout_;
+    QWidget* home_ = nullptr;
+    MainScreen* mainScreen_ = nullptr;
     std::optional<ThemeMode> appliedTheme_;
     QString installedLanguage_;
 };

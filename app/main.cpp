@@ -4,6 +4,7 @@
 #include "app_services.h"
 #include "brevola_app.h"
 #include "channel/method_channel.h"
+#include "core/app_paths.h"
 #include "core/clock.h"
 #include "core/logging.h"
 #include "core/random_source.h"
@@ -11,18 +12,23 @@
 #include "core/unawaited_task.h"
 #include "native/overlay_channel.h"
 #include "services/affirmation_service.h"
+#include "services/api_service.h"
+#include "services/desktop_bus_service.h"
 #include "services/overlay_service.h"
 #include "services/settings_service.h"
 #include "services/storage_service.h"
 #include "services/tray_service.h"
+#include "services/tts_service.h"
 #include "startup_error_app.h"
 #include "startup_hand_offs.h"
+#include "startup_recovery.h"
 #include "window_control.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
 #include <iostream>
+#include <memory>
 
 namespace brevola {
 namespace {
@@ -42,14 +48,53 @@ struct Runtime {
     SettingsService settings{storage, bridge, clock};
     AffirmationService affirmations{storage, clock, affirmationRandom};
     std::unique_ptr<OverlayService> overlay;
+    std::unique_ptr<TTSService> speech;
     std::unique_ptr<TrayService> tray;
+    std::unique_ptr<ApiService> api;
     std::unique_ptr<AppServices> services;
+    std::unique_ptr<DesktopBusService> desktopBus;
 };
 
 void fill(QWidget& area, QWidget* content) {
     auto* layout = area.layout() ? area.layout() : new QVBoxLayout(&area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
+}
+
+// Where the database lives, or empty when not even its folder can be made.
+QString databasePath() {
+    try {
+        return AppPaths::databasePath();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// The runtime of the failed start is gone by the time the user chooses a way forward;
+// the choice starts everything afresh.
+void showStartupError(HostBinding host, const QString& error, const QString& trace,
+                      RecoveryOffer offer) {
+    auto* page = new StartupErrorApp(error, trace, offer);
+    fill(host.contentArea, page);
+    // No tray and no flashing follow, so closing the error page ends the program
+    // instead of leaving it running out of reach.
+    const QMetaObject::Connection quitOnClose = QObject::connect(
+        &host.window, &WindowControl::closeRequested, qApp, &QCoreApplication::quit);
+    QObject::connect(page, &StartupErrorApp::recoveryChosen, page,
+                     [host, page, quitOnClose](StartupErrorApp::Recovery recovery) {
+                         try {
+                             applyRecovery(recovery, databasePath(), SystemClock().now());
+                         } catch (const std::exception& failure) {
+                             page->showRecoveryFailure(QString::fromUtf8(failure.what()));
+                             return;
+                         }
+                         // Start again from the top, on the restored or a new database.
+                         QObject::disconnect(quitOnClose);
+                         page->hide();
+                         page->deleteLater();
+                         runUnawaited(runBrevola(host), lcStorage(), QStringLiteral("[Startup]"),
+                                      QStringLiteral("start-up after recovery"));
+                     });
 }
 
 } // namespace
@@ -59,8 +104,10 @@ QCoro::Task<void> runBrevola(HostBinding host) {
     host.window.showAndFocus();
     host.window.setPreventClose(true);
 
-    // Kept for the whole life of the process, like the window it serves.
-    auto* runtime = new Runtime(host.messenger);
+    // Once loaded, kept for the whole life of the process, like the window it serves; a
+    // failed start frees it with everything it opened.
+    auto loading = std::make_unique<Runtime>(host.messenger);
+    Runtime* runtime = loading.get();
     // The steps that load data are guarded together: any failure shows the error page.
     QString step;
     try {
@@ -75,13 +122,25 @@ QCoro::Task<void> runBrevola(HostBinding host) {
         const QString trace = QStringLiteral("#0 %1\n#1 runBrevola (start-up)").arg(step);
         std::cerr << "Brevola: startup failed: " << error.toStdString() << "\n"
                   << trace.toStdString() << std::endl;
-        fill(host.contentArea, new StartupErrorApp(error, trace));
-        // No tray and no flashing follow, so closing the error page ends the program
-        // instead of leaving it running out of reach.
-        QObject::connect(&host.window, &WindowControl::closeRequested, qApp,
-                         &QCoreApplication::quit);
+        runtime->storage.close();
+        showStartupError(host, error, trace, recoveryOfferFor(failure, databasePath()));
         co_return;
     }
+    try {
+        if (runtime->storage.backUpIfDue())
+            qCInfo(lcStorage) << "[StorageService] made the daily backup of the database";
+    } catch (const std::exception& failure) {
+        // A missing backup is no reason to stop; the next start tries again.
+        qCWarning(lcStorage) << "[StorageService] could not back up the database:"
+                             << failure.what();
+    }
+
+    runtime = loading.release(); // loaded: the process keeps it from here on
+
+    // The login item follows the setting from the first start on (the setting defaults to
+    // on, but nothing registered the item until it was changed).
+    runUnawaited(runtime->settings.reconcileLoginItem(), lcSettings(), QStringLiteral("[Startup]"),
+                 QStringLiteral("Making the login item agree with start_at_login"));
 
     // The login item follows the setting from the first start on (the setting defaults to
     // on, but nothing registered the item until it was changed).
@@ -92,17 +151,42 @@ QCoro::Task<void> runBrevola(HostBinding host) {
         runtime->settings, runtime->affirmations, runtime->storage, runtime->bridge, runtime->clock,
         runtime->timers, runtime->lookRandom});
 
+    // Loading the settings made the token if this installation had none.
+    const QString deviceToken = runtime->settings.getDeviceToken();
+    const ApiServer apiServer = ApiServer::configured();
+    if (!apiServer.isUsable())
+        qCWarning(lcNetwork).noquote() << "[ApiServer]" << apiServer.refusal()
+                                       << "Speech and generation are off until it is changed.";
+    runtime->speech = std::make_unique<TTSService>(
+        deviceToken, TTSService::Dependencies{apiServer, runtime->clock});
+    runtime->overlay->setSpeechPlayer(runtime->speech.get());
+    const AppSettings& settings = runtime->settings.settings();
+    runtime->speech->setEnabled(settings.ttsEnabled);
+    runtime->speech->setVoice(settings.ttsVoice);
+    runtime->speech->setVolume(settings.ttsVolume);
+
     runtime->tray =
         std::make_unique<TrayService>(*runtime->overlay, runtime->settings, runtime->clock,
                                       [](int code) { QCoreApplication::exit(code); });
     co_await runtime->tray->initialize();
 
+    runtime->api = std::make_unique<ApiService>(deviceToken, apiServer);
+
     runtime->services = std::make_unique<AppServices>(
-        AppServices{runtime->storage, runtime->settings, runtime->affirmations, *runtime->overlay,
-                    *runtime->tray});
+        AppServices{runtime->storage, runtime->settings, runtime->affirmations, *runtime->speech,
+                    *runtime->overlay, *runtime->tray, *runtime->api});
     auto* app = new BrevolaApp(*runtime->services, host.window, runtime->clock);
     connectStartupHandOffs(*app, *runtime->services, host.window);
     fill(host.contentArea, app);
+
+    // Taken last, so a launcher or script that finds Brevola on the bus finds it ready.
+    runtime->desktopBus = std::make_unique<DesktopBusService>(
+        DesktopBusService::Dependencies{runtime->settings, *runtime->overlay, runtime->clock,
+                                        runtime->timers},
+        DesktopBusService::WindowActions{
+            [&window = host.window] { window.showAndFocus(); }, [app] { app->openSettings(); },
+            [tray = runtime->tray.get()] { tray->onTrayMenuItemClick(QStringLiteral("quit")); }});
+    runtime->desktopBus->publish(QDBusConnection::sessionBus());
 }
 
 } // namespace brevola

@@ -1,8 +1,10 @@
 #include "startup_error_app.h"
 
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace brevola {
@@ -11,7 +13,64 @@ QString StartupErrorApp::supportEmail() {
     return QStringLiteral(BREVOLA_SUPPORT_EMAIL);
 }
 
-StartupErrorApp::StartupErrorApp(const QString& error, const QString& stackTrace, QWidget* parent)
+QLayout* StartupErrorApp::recoveryActions(RecoveryOffer offer) {
+    const QString buttonStyle =
+        QStringLiteral("QPushButton { background: #2A2A2A; color: white; border: 1px solid #444; "
+                       "border-radius: 6px; padding: 8px 14px; } "
+                       "QPushButton:focus { border-color: white; } "
+                       "QPushButton:disabled { color: rgba(255, 255, 255, 40%); }");
+    auto* restore = new QPushButton(QStringLiteral("Restore the latest backup"));
+    restore->setObjectName(QStringLiteral("restoreLatestBackup"));
+    restore->setAccessibleName(restore->text());
+    restore->setEnabled(offer.canRestore);
+    if (!offer.canRestore)
+        restore->setToolTip(QStringLiteral("No backup has been made yet."));
+    auto* fresh = new QPushButton(QStringLiteral("Start with a new, empty database"));
+    fresh->setObjectName(QStringLiteral("startEmpty"));
+    fresh->setAccessibleName(fresh->text());
+    for (QPushButton* button : {restore, fresh}) {
+        button->setStyleSheet(buttonStyle);
+        button->setAutoDefault(true);
+        button->setFocusPolicy(Qt::StrongFocus);
+    }
+    connect(restore, &QPushButton::clicked, this,
+            [this] { emit recoveryChosen(Recovery::restoreLatestBackup); });
+    connect(fresh, &QPushButton::clicked, this,
+            [this] { emit recoveryChosen(Recovery::startEmpty); });
+
+    auto* note = new QLabel(QStringLiteral(
+        "Either way the damaged file is kept beside the new one, under a dated name."));
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 70%);"));
+    recoveryStatus_ = new QLabel;
+    recoveryStatus_->setObjectName(QStringLiteral("recoveryStatus"));
+    recoveryStatus_->setWordWrap(true);
+    recoveryStatus_->setStyleSheet(QStringLiteral("color: #EF4444;"));
+    recoveryStatus_->hide();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addWidget(restore);
+    buttons->addWidget(fresh);
+    buttons->addStretch();
+    auto* actions = new QVBoxLayout;
+    actions->setSpacing(8);
+    actions->addLayout(buttons);
+    actions->addWidget(note);
+    actions->addWidget(recoveryStatus_);
+    firstAction_ = offer.canRestore ? restore : fresh;
+    return actions;
+}
+
+void StartupErrorApp::showRecoveryFailure(const QString& reason) {
+    if (!recoveryStatus_)
+        return;
+    recoveryStatus_->setText(QStringLiteral("That did not work: ") + reason);
+    recoveryStatus_->show();
+}
+
+StartupErrorApp::StartupErrorApp(const QString& error, const QString& stackTrace,
+                                 RecoveryOffer offer, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("startupErrorPage"));
     setAttribute(Qt::WA_StyledBackground);
@@ -53,12 +112,24 @@ StartupErrorApp::StartupErrorApp(const QString& error, const QString& stackTrace
     columnLayout->addWidget(heading);
     columnLayout->addWidget(message);
     columnLayout->addWidget(details, 1);
+    if (offer.offered)
+        columnLayout->addLayout(recoveryActions(offer));
 
     auto* page = new QHBoxLayout(this);
     page->setContentsMargins(32, 32, 32, 32);
     page->addStretch();
     page->addWidget(column, 1);
     page->addStretch();
+}
+
+void StartupErrorApp::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The first usable action takes focus, so Enter or Space chooses it at once. Only now:
+    // placing the page in the window resets any focus set before.
+    if (firstAction_ && !focusGiven_) {
+        focusGiven_ = true;
+        firstAction_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 } // namespace brevola

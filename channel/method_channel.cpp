@@ -4,9 +4,32 @@
 #include "standard_codec.h"
 
 #include <coroutine>
+#include <memory>
+#include <utility>
 
 namespace brevola::channel {
 namespace {
+
+// Resumes a waiting caller exactly once: through resume(), or, when the messenger drops
+// the reply callback unanswered because an end went away, as the last copy goes.
+class Wake {
+public:
+    Wake(std::coroutine_handle<> waiting, bool& closed) : waiting_(waiting), closed_(closed) {}
+    Wake(const Wake&) = delete;
+    Wake& operator=(const Wake&) = delete;
+    ~Wake() {
+        if (waiting_) {
+            closed_ = true;
+            std::exchange(waiting_, {}).resume();
+        }
+    }
+
+    void resume() { std::exchange(waiting_, {}).resume(); }
+
+private:
+    std::coroutine_handle<> waiting_;
+    bool& closed_;
+};
 
 // Suspends the calling coroutine until the messenger delivers the reply. The messenger
 // always replies from a later turn of the event loop, never inside send().
@@ -17,18 +40,24 @@ public:
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> waiting) {
-        messenger_.send(channel_, message_, [this, waiting](std::optional<QByteArray> reply) {
+        auto wake = std::make_shared<Wake>(waiting, closed_);
+        messenger_.send(channel_, message_, [this, wake](std::optional<QByteArray> reply) {
             reply_ = std::move(reply);
-            waiting.resume();
+            wake->resume();
         });
     }
-    std::optional<QByteArray> await_resume() { return std::move(reply_); }
+    std::optional<QByteArray> await_resume() {
+        if (closed_)
+            throw ChannelClosedException();
+        return std::move(reply_);
+    }
 
 private:
     BinaryMessenger& messenger_;
     QString channel_;
     QByteArray message_;
     std::optional<QByteArray> reply_;
+    bool closed_ = false;
 };
 
 } // namespace

@@ -25,6 +25,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A call whose reply can no longer come, because an end of the channel went away while it
+// waited; seen when the program shuts down in the middle of a call.
+class ChannelClosedException : public std::runtime_error {
+public:
+    ChannelClosedException() : std::runtime_error("the channel closed before the reply came") {}
+};
+
 // The answer to one incoming call. It must be answered exactly once: a second answer
 // is refused with a warning, and a result dropped without an answer replies with the
 // error "NO_REPLY" so the caller is never left waiting.

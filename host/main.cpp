@@ -1,14 +1,21 @@
 #include "core/logging.h"
 #include "host/app_delegate.h"
+#include "host/desktop/command_line.h"
+#include "host/desktop/control_client.h"
 #include "host/main_window.h"
 #include "host/platform/host_platform.h"
+#include "host/platform/window_system.h"
 #include "host/single_instance.h"
 
 #include "core/local_time_zone.h"
 #include "main.h"
+#include "services/desktop/desktop_ids.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
+#include <QMessageBox>
+#include <QTextStream>
 #include <QTimer>
 
 namespace {
@@ -24,25 +31,71 @@ QCoro::Task<void> startLibrary(brevola::HostBinding binding) {
     }
 }
 
-} // namespace
+constexpr int kUsageError = 2;
 
-int main(int argc, char* argv[]) {
+QString otherCopyNotRespondingText() {
+    return QStringLiteral("Brevola is already running, but it is not responding.\n\n"
+                          "Wait a moment and start it again, or end the running copy "
+                          "(for example with the system monitor) and then start Brevola.");
+}
+
+void setIdentity() {
+    QCoreApplication::setApplicationName(QStringLiteral("Brevola"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brevola"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BREVOLA_VERSION));
+}
+
+// A command for the running copy, or help, version and usage errors: no window, so no
+// display is needed.
+int runCommand(int argc, char* argv[], const brevola::host::CommandLineParser& parser,
+               const brevola::host::CommandLine& command) {
+    using brevola::host::CommandLine;
+    QCoreApplication app(argc, argv);
+    setIdentity();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    switch (command.action) {
+    case CommandLine::Action::help:
+        out << parser.helpText();
+        return 0;
+    case CommandLine::Action::version:
+        out << "Brevola " << QCoreApplication::applicationVersion() << Qt::endl;
+        return 0;
+    case CommandLine::Action::invalid:
+        err << "brevola: " << command.error << Qt::endl << "Try \"brevola --help\"." << Qt::endl;
+        return kUsageError;
+    default:
+        return brevola::host::ControlClient(QDBusConnection::sessionBus(), out, err).run(command);
+    }
+}
+
+int runProgram(int argc, char* argv[]) {
     using namespace brevola::host;
 
-    preparePlatformEnvironment();
-    brevola::pinLocalTimeZone();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brevola"));
-    QApplication::setOrganizationName(QStringLiteral("Brevola"));
-    QApplication::setDesktopFileName(QStringLiteral("brevola"));
+    setIdentity();
+    QApplication::setDesktopFileName(brevola::desktop::kApplicationId);
     // Closing the window leaves the program running in the tray.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    SingleInstance instance;
-    if (!instance.claim())
+    // A copy already running in this session comes forward instead: over the session
+    // bus first, through the local socket where there is no bus.
+    QTextStream err(stderr);
+    if (ControlClient(QDBusConnection::sessionBus(), err, err).activateRunningCopy())
         return 0;
+    SingleInstance instance;
+    if (!instance.claim()) {
+        if (instance.otherCopyResponded())
+            return 0;
+        // Leaving without a word would look like a start that failed for no reason.
+        qCWarning(brevola::lcHost).noquote()
+            << "[SingleInstance] The running copy is not responding";
+        QMessageBox::warning(nullptr, QStringLiteral("Brevola"), otherCopyNotRespondingText());
+        return 1;
+    }
 
     MainWindow window;
+    setWindowClass(window, brevola::desktop::kApplicationId);
     AppDelegate delegate(&window);
     QObject::connect(&instance, &SingleInstance::activationRequested, &delegate,
                      &AppDelegate::applicationShouldHandleReopen);
@@ -55,4 +108,20 @@ int main(int argc, char* argv[]) {
         startLibrary(delegate.hostBinding());
     });
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    brevola::host::CommandLineParser parser;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const brevola::host::CommandLine command = parser.parse(arguments);
+    if (!command.startsProgram())
+        return runCommand(argc, argv, parser, command);
+
+    brevola::host::preparePlatformEnvironment();
+    brevola::pinLocalTimeZone();
+    return runProgram(argc, argv);
 }

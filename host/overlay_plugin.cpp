@@ -89,8 +89,7 @@ void OverlayPlugin::showOverlay(const QVariant& arguments,
     QMetaObject::invokeMethod(
         overlayController_.get(),
         [controller = overlayController_.get(), request = *request, result] {
-            controller->show(request);
-            result->success();
+            controller->show(request, [result] { result->success(); });
         },
         Qt::QueuedConnection);
 }

@@ -2,46 +2,118 @@
 
 #include "core/logging.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <cerrno>
+#include <optional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brevola::host {
 namespace {
 
-const QByteArray kActivate = "activate\n";
+const QString kSocketName = QStringLiteral("brevola.socket");
+
+// The user at the other end of a connected local socket, as the kernel vouches for it.
+std::optional<uid_t> peerUid(qintptr descriptor) {
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    if (descriptor < 0 ||
+        ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+        return std::nullopt;
+    return credentials.uid;
+}
+
+bool isOurs(const QLocalSocket& socket) {
+    return peerUid(socket.socketDescriptor()) == ::getuid();
+}
+
+void drop(QLocalSocket* peer) {
+    peer->abort();
+    peer->deleteLater();
+}
 
 } // namespace
 
 SingleInstance::SingleInstance(QString socketPath, QObject* parent)
     : QObject(parent), socketPath_(std::move(socketPath)) {
     connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* peer = server_.nextPendingConnection()) {
-            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
-                if (peer->canReadLine() && peer->readLine() == kActivate) {
-                    peer->disconnectFromServer();
-                    emit activationRequested();
-                }
-            });
-        }
+        while (QLocalSocket* peer = server_.nextPendingConnection())
+            accept(peer);
     });
 }
 
+void SingleInstance::accept(QLocalSocket* peer) {
+    connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+    if (peers_ >= kMaxPeers || !isOurs(*peer)) {
+        drop(peer);
+        return;
+    }
+    ++peers_;
+    connect(peer, &QObject::destroyed, this, [this] { --peers_; });
+    // Whatever a peer sends beyond the one short message is never taken in.
+    peer->setReadBufferSize(kActivate.size() + 1);
+    connect(peer, &QLocalSocket::readyRead, this, [this, peer] { readMessage(peer); });
+    QTimer::singleShot(kIdleTimeoutMs, peer, [peer] { drop(peer); });
+}
+
+void SingleInstance::readMessage(QLocalSocket* peer) {
+    if (peer->bytesAvailable() < kActivate.size())
+        return;
+    const bool asked = peer->bytesAvailable() == kActivate.size() && peer->readAll() == kActivate;
+    if (!asked) {
+        drop(peer);
+        return;
+    }
+    emit activationRequested();
+    peer->write(kAcknowledge);
+    peer->disconnectFromServer();
+}
+
 QString SingleInstance::defaultSocketPath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!folder.isEmpty())
-        return QDir(folder).filePath(QStringLiteral("brevola.socket"));
-    // A shared temporary folder: one name per user, so users do not meet.
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("brevola-%1.socket").arg(getuid()));
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        return QDir(runtime).filePath(kSocketName);
+    // Without a runtime folder: one of our own in the user's cache folder. A name under
+    // the shared temporary folder could be taken first by another user.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache))
+        return {};
+    const QString folder = QDir(cache).filePath(QStringLiteral("brevola-runtime"));
+    return ensurePrivateFolder(folder) ? QDir(folder).filePath(kSocketName) : QString();
+}
+
+bool SingleInstance::ensurePrivateFolder(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat status {};
+    const bool safe = ::lstat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+                      status.st_uid == ::getuid() &&
+                      ((status.st_mode & 0777) == 0700 || ::chmod(name.constData(), 0700) == 0);
+    if (!safe)
+        qCWarning(lcHost).noquote()
+            << "[SingleInstance] Not using" << path << "- it is not a private folder of this user";
+    return safe;
 }
 
 bool SingleInstance::claim() {
+    if (socketPath_.isEmpty()) {
+        qCWarning(lcHost).noquote()
+            << "[SingleInstance] No private place for the socket - a second start opens a "
+               "second copy";
+        return true;
+    }
     if (askRunningCopy())
         return false;
-    // Nobody answered, so a socket file left there belongs to a copy that crashed.
+    // Nobody of ours listens, so a socket file left there belongs to a copy that crashed.
     QLocalServer::removeServer(socketPath_);
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_.listen(socketPath_))
@@ -51,13 +123,27 @@ bool SingleInstance::claim() {
     return true;
 }
 
+// True when a copy of ours holds the socket; otherCopyResponded_ says whether it answered.
 bool SingleInstance::askRunningCopy() {
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
     if (!socket.waitForConnected(kAnswerTimeoutMs))
+        // A copy too stuck even to take connections still holds the socket.
+        return socket.error() == QLocalSocket::SocketTimeoutError;
+    if (!isOurs(socket)) {
+        qCWarning(lcHost).noquote() << "[SingleInstance] Another user listens on" << socketPath_
+                                    << "- not handing over to it";
         return false;
+    }
     socket.write(kActivate);
-    return socket.waitForBytesWritten(kAnswerTimeoutMs);
+    // Bytes written prove nothing: a stopped copy's socket still takes them.
+    QByteArray answer;
+    QDeadlineTimer deadline(kAnswerTimeoutMs);
+    while (answer.size() < kAcknowledge.size() &&
+           socket.waitForReadyRead(int(deadline.remainingTime())))
+        answer += socket.read(kAcknowledge.size() - answer.size());
+    otherCopyResponded_ = answer == kAcknowledge;
+    return true;
 }
 
 } // namespace brevola::host

@@ -10,5 +10,6 @@ Q_LOGGING_CATEGORY(lcTray, "brevola.tray", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcNetwork, "brevola.network", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcSpeech, "brevola.speech", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcUi, "brevola.ui", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcDesktop, "brevola.desktop", QtInfoMsg)
 
 } // namespace brevola

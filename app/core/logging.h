@@ -14,5 +14,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcTray)     // brevola.tray
 Q_DECLARE_LOGGING_CATEGORY(lcNetwork)  // brevola.network
 Q_DECLARE_LOGGING_CATEGORY(lcSpeech)   // brevola.speech
 Q_DECLARE_LOGGING_CATEGORY(lcUi)       // brevola.ui: screens, theme, start-up
+Q_DECLARE_LOGGING_CATEGORY(lcDesktop)  // brevola.desktop: the session bus and the command line
 
 } // namespace brevola

@@ -23,27 +23,69 @@ private:
     QTimer timer_;
 };
 
-class SleepAwaiter {
-public:
-    SleepAwaiter(Timers& timers, std::chrono::milliseconds delay)
-        : timers_(timers), delay_(delay) {}
+} // namespace
 
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> waiting) {
-        handle_ = timers_.start(delay_, false, [waiting] { waiting.resume(); });
+class Timers::Sleep {
+public:
+    Sleep(Timers& timers, std::chrono::milliseconds delay) : timers_(timers), delay_(delay) {}
+    // Moved only before it waits, while nothing points at it yet.
+    Sleep(Sleep&&) = default;
+    Sleep& operator=(Sleep&&) = delete;
+    ~Sleep() {
+        if (registered_)
+            timers_.sleeping_.erase(position_);
     }
-    void await_resume() const noexcept {}
+
+    bool await_ready() const noexcept { return timers_.cancelling_; }
+    void await_suspend(std::coroutine_handle<> waiting) {
+        waiting_ = waiting;
+        handle_ = timers_.start(delay_, false, [this] { wake(); });
+        position_ = timers_.sleeping_.insert(timers_.sleeping_.end(), this);
+        registered_ = true;
+    }
+    void await_resume() const {
+        if (cancelled_ || timers_.cancelling_)
+            throw SleepCancelled();
+    }
+
+    void cancel() {
+        cancelled_ = true;
+        wake();
+    }
 
 private:
+    void wake() {
+        timers_.sleeping_.erase(position_);
+        registered_ = false;
+        handle_.reset();
+        waiting_.resume();
+    }
+
     Timers& timers_;
     std::chrono::milliseconds delay_;
     std::unique_ptr<TimerHandle> handle_;
+    std::coroutine_handle<> waiting_;
+    std::list<Sleep*>::iterator position_;
+    bool registered_ = false;
+    bool cancelled_ = false;
 };
 
-} // namespace
+Timers::~Timers() = default;
 
 QCoro::Task<void> Timers::sleep(std::chrono::milliseconds delay) {
-    co_await SleepAwaiter(*this, delay);
+    co_await Sleep(*this, delay);
+}
+
+void Timers::cancelSleeps() {
+    cancelling_ = true;
+    // Each cancelled coroutine runs on until its next wait or its end; a sleep it starts
+    // now ends at once, so the list drains.
+    while (!sleeping_.empty())
+        sleeping_.front()->cancel();
+}
+
+QtTimers::~QtTimers() {
+    cancelSleeps();
 }
 
 std::unique_ptr<TimerHandle> QtTimers::start(std::chrono::milliseconds delay, bool repeat,

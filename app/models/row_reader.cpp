@@ -3,6 +3,9 @@
 #include "models/affirmation.h"
 #include "models/iso_date_time.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace brevola {
 namespace {
 
@@ -55,7 +58,9 @@ int RowReader::integerOr(const char* column, int fallback) const {
         return fallback;
     if (!isInteger(v))
         fail(column, "an integer or NULL");
-    return static_cast<int>(v.toLongLong());
+    // A 64-bit value from another writer saturates instead of wrapping around.
+    return static_cast<int>(std::clamp<qint64>(v.toLongLong(), std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max()));
 }
 
 double RowReader::numberOr(const char* column, double fallback) const {

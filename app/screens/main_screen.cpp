@@ -4,14 +4,20 @@
 #include "core/logging.h"
 #include "core/unawaited_task.h"
 #include "l10n/strings.h"
+#include "screens/affirmations/affirmations_screen.h"
+#include "screens/dashboard/dashboard_screen.h"
+#include "screens/generation/generate_ai_dialog.h"
+#include "screens/history/history_screen.h"
 #include "screens/main/add_affirmation_dialog.h"
 #include "screens/main/main_tabs.h"
 #include "screens/main/sidebar.h"
-#include "screens/placeholder_screen.h"
+#include "screens/privacy/privacy_policy_screen.h"
+#include "screens/settings/settings_screen.h"
 #include "services/affirmation_service.h"
 #include "services/flash/pause_choice.h"
 #include "services/overlay_service.h"
 #include "services/settings_service.h"
+#include "services/storage_service.h"
 #include "widgets/first_frame_watcher.h"
 #include "widgets/notice_bar.h"
 
@@ -33,7 +39,7 @@ constexpr std::chrono::milliseconds kAddedNoticeDuration{2000};
 } // namespace
 
 MainScreen::MainScreen(AppServices& services, const Clock& clock, QWidget* parent)
-    : QWidget(parent), services_(services), clock_(clock), sidebar_(new Sidebar(this)),
+    : QWidget(parent), services_(services), clock_(clock), columns_(new QHBoxLayout(this)),
       contentPane_(new QWidget(this)), contentLayout_(new QVBoxLayout(contentPane_)),
       notices_(new NoticeBar(*contentPane_)) {
     setObjectName(QStringLiteral("MainScreenShortcuts"));
@@ -41,23 +47,23 @@ MainScreen::MainScreen(AppServices& services, const Clock& clock, QWidget* paren
     setFocusPolicy(Qt::ClickFocus);
 
     contentLayout_->setContentsMargins(0, 0, 0, 0);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(sidebar_);
-    layout->addWidget(contentPane_, 1);
-
-    SettingsService& settings = services_.settings;
-    sidebar_->setPaused(settings.settings().isPaused);
+    columns_->setContentsMargins(0, 0, 0, 0);
+    columns_->setSpacing(0);
+    columns_->addWidget(contentPane_, 1);
+    buildSidebar();
     // Pauses and resumes from anywhere (tray, scheduler, this window) come through here.
-    connect(&settings, &SettingsService::changed, this,
+    connect(&services_.settings, &SettingsService::changed, this,
             [this] { sidebar_->setPaused(services_.settings.settings().isPaused); });
-    connect(sidebar_, &Sidebar::tabChosen, this, &MainScreen::navigateToTab);
-    connect(sidebar_, &Sidebar::resumeRequested, this,
-            [this] { changePause([this] { services_.settings.resume(); }); });
-    connect(sidebar_, &Sidebar::pauseChosen, this, [this](PauseChoice choice) {
-        changePause([this, choice] { pauseFor(services_.settings, choice, clock_); });
-    });
+
+    // Flashes that cannot be saved are kept and retried; the user learns why until then.
+    auto showHistoryProblem = [this] {
+        const std::optional<QString>& problem = services_.storage.historyWriteProblem();
+        notices_->setLastingNotice(problem ? std::optional(Strings::historyNotSavedNotice(*problem))
+                                           : std::nullopt);
+    };
+    connect(&services_.storage, &StorageService::historyWriteProblemChanged, this,
+            showHistoryProblem);
+    showHistoryProblem();
 
     bindShortcuts();
     showScreen(kDashboardTab);
@@ -66,6 +72,36 @@ MainScreen::MainScreen(AppServices& services, const Clock& clock, QWidget* paren
 }
 
 MainScreen::~MainScreen() = default;
+
+void MainScreen::buildSidebar() {
+    Sidebar* old = sidebar_;
+    sidebar_ = new Sidebar(this);
+    sidebar_->setPaused(services_.settings.settings().isPaused);
+    sidebar_->setSelectedTab(selectedTab_);
+    connect(sidebar_, &Sidebar::tabChosen, this, &MainScreen::navigateToTab);
+    connect(sidebar_, &Sidebar::resumeRequested, this,
+            [this] { changePause([this] { services_.settings.resume(); }); });
+    connect(sidebar_, &Sidebar::pauseChosen, this, [this](PauseChoice choice) {
+        changePause([this, choice] { pauseFor(services_.settings, choice, clock_); });
+    });
+    if (old) {
+        columns_->replaceWidget(old, sidebar_);
+        old->hide();
+        old->deleteLater();
+    } else {
+        columns_->insertWidget(0, sidebar_);
+    }
+}
+
+void MainScreen::changeEvent(QEvent* event) {
+    // A new interface language: the sidebar and the screen on show are built again in it,
+    // the screen's own state coming back from the services.
+    if (event->type() == QEvent::LanguageChange && sidebar_) {
+        buildSidebar();
+        showScreen(selectedTab_);
+    }
+    QWidget::changeEvent(event);
+}
 
 void MainScreen::bindShortcuts() {
     const std::pair<QKeyCombination, std::function<void()>> bindings[] = {
@@ -101,9 +137,26 @@ void MainScreen::showScreen(int index) {
         contentLayout_->removeWidget(screen_);
         screen_->deleteLater();
     }
-    screen_ = new PlaceholderScreen(kMainTabs[index].label(), contentPane_);
+    screen_ = createScreen(index);
     contentLayout_->addWidget(screen_);
     keepShortcutFocus();
+}
+
+QWidget* MainScreen::createScreen(int index) {
+    if (index == kDashboardTab)
+        return new DashboardScreen(services_, clock_, contentPane_);
+    if (index == kAffirmationsTab) {
+        auto* affirmations = new AffirmationsScreen(services_, clock_, *notices_, contentPane_);
+        connect(affirmations, &AffirmationsScreen::generateRequested, this,
+                &MainScreen::showGenerateDialog);
+        return affirmations;
+    }
+    if (index == kHistoryTab)
+        return new HistoryScreen(services_, clock_, contentPane_);
+    auto* settings = new SettingsScreen(services_, contentPane_);
+    connect(settings, &SettingsScreen::privacyPolicyRequested, this,
+            [this] { (new PrivacyPolicyScreen(*this))->open(); });
+    return settings;
 }
 
 void MainScreen::keepShortcutFocus() {
@@ -139,6 +192,15 @@ void MainScreen::showAddAffirmationDialog() {
                     addFromDialog(*dialog, text);
             });
     addDialog_->open();
+}
+
+void MainScreen::showGenerateDialog() {
+    auto* dialog = new GenerateAIDialog(services_, this);
+    connect(dialog, &GenerateAIDialog::generated, this, [this](int count) {
+        notices_->showNotice(QStringLiteral("Generated %1 new affirmations!").arg(count),
+                             NoticeBar::Kind::Success);
+    });
+    dialog->open();
 }
 
 AddAffirmationDialog* MainScreen::addAffirmationDialog() const {

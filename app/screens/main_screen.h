@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace brevola {
@@ -34,6 +35,8 @@ public:
     void togglePause();
     // Opens the quick-add dialog unless it is open already.
     void showAddAffirmationDialog();
+    // Opens the dialog that generates affirmations from the saved goals.
+    void showGenerateDialog();
 
     Sidebar& sidebar() const { return *sidebar_; }
     NoticeBar& notices() const { return *notices_; }
@@ -45,12 +48,15 @@ signals:
     void firstFrameDrawn();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void buildSidebar();
     void bindShortcuts();
     void showScreen(int index);
+    QWidget* createScreen(int index);
     // The shortcuts work only while focus is inside this screen, so it takes focus back
     // whenever it would otherwise be lost.
     void keepShortcutFocus();
@@ -59,7 +65,8 @@ private:
 
     AppServices& services_;
     const Clock& clock_;
-    Sidebar* sidebar_;
+    QHBoxLayout* columns_;
+    Sidebar* sidebar_ = nullptr;
     QWidget* contentPane_;
     QVBoxLayout* contentLayout_;
     QWidget* screen_ = nullptr;

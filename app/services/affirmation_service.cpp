@@ -1,7 +1,6 @@
 #include "services/affirmation_service.h"
 
 #include "core/clock.h"
-#include "core/local_time_zone.h"
 #include "core/random_source.h"
 #include "services/affirmations/affirmation_json.h"
 #include "services/affirmations/spaced_repetition.h"
@@ -45,12 +44,12 @@ QList<Affirmation> AffirmationService::getByCategory(const QString& category) co
 }
 
 std::optional<Affirmation> AffirmationService::getRandomAffirmation() {
-    const QDateTime now = clock_.now();
+    const qint64 nowMs = clock_.nowMs();
     std::optional<DayPart> preferred;
     if (smartScheduleEnabled_)
-        preferred = dayPartOfHour(now.time().hour());
-    const std::optional<qsizetype> chosen = chooseWeighted(
-        list_.selectionKeys(), localTimeOfEpochMs(now.toMSecsSinceEpoch()), preferred, random_);
+        preferred = dayPartOfHour(QDateTime::fromMSecsSinceEpoch(nowMs).time().hour());
+    const std::optional<qsizetype> chosen =
+        chooseWeighted(list_.selectionKeys(), nowMs, preferred, random_);
     if (!chosen)
         return std::nullopt;
     return list_.at(*chosen);
@@ -69,6 +68,20 @@ void AffirmationService::updateSpacedRepetition(const QString& id) {
     const Affirmation reviewed = SpacedRepetition::afterRepetition(list_.at(*index), clock_.now());
     list_.replaceAt(*index, reviewed);
     storage_.updateAffirmation(reviewed);
+}
+
+void AffirmationService::noteShownInMemory(const QString& id, const QDateTime& shownAt) {
+    if (const auto index = list_.indexOf(id)) {
+        const Affirmation shown =
+            list_.at(*index).copyWith({.lastShownAtMs = shownAt.toMSecsSinceEpoch()});
+        list_.replaceAt(*index, SpacedRepetition::afterRepetition(shown, shownAt));
+    }
+}
+
+std::optional<Affirmation> AffirmationService::find(const QString& id) const {
+    if (const auto index = list_.indexOf(id))
+        return list_.at(*index);
+    return std::nullopt;
 }
 
 Affirmation AffirmationService::newRecord(const QString& content,
@@ -178,13 +191,19 @@ QString AffirmationService::exportToJson() const {
 }
 
 int AffirmationService::importFromJson(const QString& text) {
-    const nlohmann::ordered_json elements = AffirmationJson::affirmationsOf(text);
+    return importJsonEntries(AffirmationJson::readEntries(text));
+}
+
+int AffirmationService::importJsonEntries(const std::vector<AffirmationJson::Entry>& entries) {
     int added = 0;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const AffirmationJson::Entry entry = AffirmationJson::entryOf(elements[i], i);
-        if (list_.containsExact(entry.content))
+    for (const AffirmationJson::Entry& entry : entries) {
+        if (!entry.content)
+            throw JsonImportError(*entry.problem);
+        if (list_.containsExact(*entry.content))
             continue;
-        AffirmationFields fields = newRecord(entry.content, {.category = entry.category}).fields();
+        if (entry.problem)
+            throw JsonImportError(*entry.problem);
+        AffirmationFields fields = newRecord(*entry.content, {.category = entry.category}).fields();
         fields.isActive = entry.isActive;
         insert(Affirmation(std::move(fields)));
         ++added;
@@ -192,6 +211,18 @@ int AffirmationService::importFromJson(const QString& text) {
     if (added > 0)
         emit changed();
     return added;
+}
+
+QCoro::Task<ImportFileContents>
+AffirmationService::readImportFile(const QString& path, AffirmationImport::ReadProgress progress) {
+    return AffirmationImport::readFile(path, this, std::move(progress));
+}
+
+int AffirmationService::importEntries(const std::vector<ImportedAffirmation>& entries) {
+    for (const ImportedAffirmation& entry : entries)
+        addAffirmation(entry.text, {.category = entry.category,
+                                    .implementationIntention = entry.implementationIntention});
+    return static_cast<int>(entries.size());
 }
 
 } // namespace brevola

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "models/affirmation.h"
+#include "services/affirmations/affirmation_json.h"
 #include "services/affirmations/affirmation_list.h"
+#include "services/affirmations/import_file_reader.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -53,6 +56,11 @@ public:
     std::optional<Affirmation> getRandomAffirmation();
     void markAsShown(const QString& id);
     void updateSpacedRepetition(const QString& id);
+    // Both of the above in memory only, at the time given; the flash scheduler writes the
+    // record later (recordFlash), when the database accepts it.
+    void noteShownInMemory(const QString& id, const QDateTime& shownAt);
+    // The record with that id as it is now, or none.
+    std::optional<Affirmation> find(const QString& id) const;
 
     // Adds nothing when the trimmed, lower-cased text is already in the list. Returns
     // whether it was added.
@@ -78,6 +86,17 @@ public:
     // and returns how many. Throws JsonImportError on a malformed file; what was added
     // before the bad element stays.
     int importFromJson(const QString& text);
+    // The same for entries read beforehand (readImportFile): an element whose text is in
+    // the list already is skipped before its other members are checked.
+    int importJsonEntries(const std::vector<AffirmationJson::Entry>& entries);
+    // Reads and parses an import file (by its extension: json, csv, anything else plain
+    // text) off the window's thread, reporting bytes read on this object's thread. Throws
+    // ImportFileError, ImportNotice or JsonImportError.
+    QCoro::Task<ImportFileContents> readImportFile(const QString& path,
+                                                   AffirmationImport::ReadProgress progress = {});
+    // Hands each CSV or plain-text entry to addAffirmation in order (duplicates are skipped
+    // there) and returns how many were handed over.
+    int importEntries(const std::vector<ImportedAffirmation>& entries);
 
 signals:
     void changed();

@@ -53,7 +53,7 @@ bool isSetAndNotEmpty(const std::optional<QString>& text) {
 } // namespace
 
 OverlayService::OverlayService(Dependencies dependencies, QObject* parent)
-    : QObject(parent), d_(dependencies) {
+    : QObject(parent), d_(dependencies), pending_(d_.storage, d_.affirmations) {
     QPointer<OverlayService> self(this);
     d_.host.setHostCallHandler(
         [self](const channel::MethodCall& call, std::shared_ptr<channel::MethodResult> result) {
@@ -80,6 +80,8 @@ QCoro::Task<void> OverlayService::stop() {
     ++loopGeneration_;
     flashTimer_.reset();
     pollTimer_.reset();
+    saveRecordedFlashes();
+    saveRetryTimer_.reset();
     co_await hideOverlay();
 }
 
@@ -152,15 +154,23 @@ QCoro::Task<void> OverlayService::showAffirmation() {
     bool refused = false;
     try {
         co_await runFlash(settings, *affirmation, shownText, duration, look, recorded);
+    } catch (const SleepCancelled&) {
+        // Shutting down in the middle of a flash: nothing is left to do.
+    } catch (const channel::ChannelClosedException&) {
+        // The same, while the host was being asked to show or hide it.
     } catch (const channel::PlatformException& refusal) {
         qCWarning(lcFlash).noquote() << "[OverlayService] host refused a flash:" << refusal.what();
         refused = true;
     } catch (const std::exception& error) {
         qCWarning(lcFlash).noquote() << "[OverlayService] flash ended early:" << error.what();
     }
+    if (!self)
+        co_return;
     // A flash the host could not show still counts as shown, once.
-    if (refused && !recorded && self)
+    if (refused && !recorded)
         recordFlash(*affirmation, duration, shownText);
+    // Only now that the flash is over: a slow or locked database never holds it on screen.
+    saveRecordedFlashes();
 }
 
 QCoro::Task<void> OverlayService::runFlash(const AppSettings& settings,
@@ -220,10 +230,23 @@ QCoro::Task<void> OverlayService::runFlash(const AppSettings& settings,
 
 void OverlayService::recordFlash(const Affirmation& affirmation, int duration,
                                  const QString& shownText) {
-    d_.affirmations.markAsShown(affirmation.id());
-    d_.affirmations.updateSpacedRepetition(affirmation.id());
-    d_.storage.logDisplay(affirmation.id(), duration, label(d_.settings.settings().flashPosition),
-                          shownText);
+    const QDateTime shownAt = d_.clock.now();
+    d_.affirmations.noteShownInMemory(affirmation.id(), shownAt);
+    pending_.add({affirmation.id(), shownAt, duration, label(d_.settings.settings().flashPosition),
+                  shownText});
+}
+
+void OverlayService::saveRecordedFlashes() {
+    if (pending_.writeWaiting()) {
+        saveRetryTimer_.reset();
+        return;
+    }
+    // Only while the loop runs: after stop() nothing is left behind.
+    if (!saveRetryTimer_ && pollTimer_)
+        saveRetryTimer_ = d_.timers.start(kSaveRetryPeriod, true, [this] {
+            if (pending_.writeWaiting())
+                saveRetryTimer_.reset();
+        });
 }
 
 QCoro::Task<void> OverlayService::showOverlay(const QVariantMap& request) {
@@ -260,6 +283,13 @@ QCoro::Task<void> OverlayService::showPreview(const QString& text,
     }
 }
 
+void OverlayService::setRecording(bool recording) {
+    if (recording == recording_)
+        return;
+    recording_ = recording;
+    emit recordingChanged();
+}
+
 bool OverlayService::ttsAllowed() const {
     return speech_ && d_.settings.settings().ttsEnabled;
 }
@@ -273,7 +303,7 @@ QCoro::Task<void> OverlayService::pollRecording() {
         recording = false;
     }
     if (self)
-        recording_ = recording;
+        setRecording(recording);
 }
 
 void OverlayService::handleHostCall(const channel::MethodCall& call,
@@ -295,7 +325,7 @@ void OverlayService::handleHostCall(const channel::MethodCall& call,
         if (value)
             launch(hideOverlay(), "hiding for display sleep");
     } else {
-        recording_ = value;
+        setRecording(value);
         if (value && d_.settings.settings().autoPauseRecording)
             launch(hideOverlay(), "hiding for recording");
     }

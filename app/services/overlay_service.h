@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/flash/flash_look.h"
+#include "services/flash/pending_flash_records.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -48,6 +49,8 @@ public:
     static constexpr std::chrono::milliseconds kRecordingPollPeriod{3000};
     static constexpr std::chrono::milliseconds kPlanGap{500};
     static constexpr double kPlanFontFactor = 0.85;
+    // How long flashes that could not be saved wait before the next attempt.
+    static constexpr std::chrono::milliseconds kSaveRetryPeriod{30000};
 
     // Registers the handler for the host's calls on the channel.
     explicit OverlayService(Dependencies dependencies, QObject* parent = nullptr);
@@ -57,7 +60,7 @@ public:
 
     // Starts the loop unless it runs: the recording poll, then the first tick after 4 s.
     QCoro::Task<void> start();
-    // Cancels both timers and hides any flash.
+    // Cancels both timers, hides any flash and makes a last attempt to save waiting flashes.
     QCoro::Task<void> stop();
     // One flash of the text right now, with the current look; nothing is recorded.
     QCoro::Task<void> showPreview(const QString& text,
@@ -67,7 +70,12 @@ public:
     bool ttsAllowed() const;
 
     bool isScreenAsleep() const { return screenAsleep_; }
+    // Flashes shown but not saved yet.
+    qsizetype unsavedFlashCount() const { return pending_.size(); }
     bool isRecording() const { return recording_; }
+
+signals:
+    void recordingChanged();
 
 private:
     void armFlashTimer(std::chrono::milliseconds delay);
@@ -78,8 +86,12 @@ private:
     QCoro::Task<void> runFlash(const AppSettings& settings, const Affirmation& affirmation,
                                const QString& shownText, int duration, const FlashLook& look,
                                bool& recorded);
+    // Notes the flash in memory at once and queues its database writes.
     void recordFlash(const Affirmation& affirmation, int duration, const QString& shownText);
+    // Writes the queued flashes; while some stay, tries again after kSaveRetryPeriod.
+    void saveRecordedFlashes();
     void resumeElapsedPause();
+    void setRecording(bool recording);
     QCoro::Task<void> showOverlay(const QVariantMap& request);
     QCoro::Task<void> pollRecording();
     void handleHostCall(const channel::MethodCall& call,
@@ -91,6 +103,8 @@ private:
     SpeechPlayer* speech_ = nullptr;
     std::unique_ptr<TimerHandle> flashTimer_;
     std::unique_ptr<TimerHandle> pollTimer_;
+    std::unique_ptr<TimerHandle> saveRetryTimer_;
+    PendingFlashRecords pending_;
     // Bumped by stop(), so a tick still running then does not arm another.
     int loopGeneration_ = 0;
     bool recording_ = false;

@@ -173,6 +173,10 @@ QCoro::Task<void> SettingsService::setMonitorMode(MonitorMode mode,
         emit changed();
 }
 
+QCoro::Task<QList<MonitorInfo>> SettingsService::availableMonitors() {
+    return overlay_.getAvailableMonitors();
+}
+
 void SettingsService::setTTSEnabled(bool enabled) {
     update({.ttsEnabled = enabled}, {{Keys::ttsEnabled, encodeBool(enabled)}});
 }

@@ -15,6 +15,7 @@ namespace brevola {
 
 class Clock;
 class OverlayChannel;
+struct MonitorInfo;
 class StorageService;
 
 // The one owner of the settings. Every change is made in memory first (readers see it at
@@ -63,6 +64,9 @@ public:
     // the specific mode.
     QCoro::Task<void> setMonitorMode(MonitorMode mode,
                                      std::optional<int> monitorIndex = std::nullopt);
+    // The displays the specific mode can choose from, in the host's order; empty when the
+    // host refuses.
+    QCoro::Task<QList<MonitorInfo>> availableMonitors();
     void setTTSEnabled(bool enabled);
     void setTTSVoice(TTSVoice voice);
     // Kept within 0.0 to 1.0; a value that is not a number changes nothing.

@@ -3,9 +3,13 @@
 #include "core/app_paths.h"
 #include "core/clock.h"
 #include "models/iso_date_time.h"
+#include "services/storage/database_backups.h"
+#include "services/storage/database_file.h"
 #include "services/storage/database_schema.h"
 #include "services/storage/sqlite_rows.h"
+#include "services/storage/stored_affirmation_limits.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -28,7 +32,8 @@ QString prefixUpperBound(QString prefix) {
 // Runs body inside a transaction that is rolled back if it throws.
 template <typename Body> void inTransaction(QSqlDatabase& db, Body&& body) {
     if (!db.transaction())
-        throw StorageError("starting a transaction failed: " + db.lastError().text().toStdString());
+        throw StorageError("starting a transaction failed: " + db.lastError().text().toStdString(),
+                           sqliteCodeOf(db.lastError()));
     try {
         body();
     } catch (...) {
@@ -36,9 +41,10 @@ template <typename Body> void inTransaction(QSqlDatabase& db, Body&& body) {
         throw;
     }
     if (!db.commit()) {
-        const std::string reason = db.lastError().text().toStdString();
+        const QSqlError error = db.lastError();
         db.rollback();
-        throw StorageError("committing a transaction failed: " + reason);
+        throw StorageError("committing a transaction failed: " + error.text().toStdString(),
+                           sqliteCodeOf(error));
     }
 }
 
@@ -51,7 +57,8 @@ QVariantList bindingsOf(const ColumnValues& columns) {
 
 } // namespace
 
-StorageService::StorageService(const Clock& clock) : clock_(clock) {}
+StorageService::StorageService(const Clock& clock, QObject* parent)
+    : QObject(parent), clock_(clock) {}
 
 void StorageService::initialize() {
     open(AppPaths::databasePath());
@@ -67,38 +74,62 @@ QSqlDatabase StorageService::database() {
     return *db_;
 }
 
-void StorageService::open(const QString& path) {
-    // One connection per file, shared by every service in the process.
-    const QString connection = QStringLiteral("brevola:") + path;
-    QSqlDatabase db = QSqlDatabase::contains(connection)
-                          ? QSqlDatabase::database(connection, false)
-                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    db.setDatabaseName(path);
-    if (!db.isOpen() && !db.open())
-        throw StorageError("opening the database " + path.toStdString() +
-                           " failed: " + db.lastError().text().toStdString());
-    // Write-ahead logging: a small write (one setting, one added affirmation) commits
-    // without creating a journal file and waiting for the disk twice, so a bulk import
-    // of single additions stays fast; the file stays consistent after a crash.
-    execute(db, QStringLiteral("PRAGMA journal_mode = WAL"));
-    execute(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+void StorageService::close() {
+    if (!db_)
+        return;
+    const QString connection = db_->connectionName();
+    db_->close();
+    db_.reset();
+    QSqlDatabase::removeDatabase(connection);
+}
 
-    SqlStatement version(db, QStringLiteral("PRAGMA user_version"));
-    version.run();
-    const int storedVersion = version.scalar().toInt();
-    if (storedVersion < DatabaseSchema::kVersion) {
-        const QDateTime now = clock_.now();
-        inTransaction(db, [&] {
-            if (storedVersion == 0)
-                DatabaseSchema::create(db, now);
-            else
-                DatabaseSchema::upgrade(db, storedVersion, now);
-            execute(db, QStringLiteral("PRAGMA user_version = %1").arg(DatabaseSchema::kVersion));
-        });
+bool StorageService::backUpIfDue() {
+    return DatabaseBackups::backUpIfDue(database(), path_, clock_.now());
+}
+
+void StorageService::open(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists())
+        DatabaseFile::createNew(path, clock_.now());
+    // We never leave an empty file behind (a new one is made aside and moved into place),
+    // so an empty one has lost its data; SQLite would take it for a new database.
+    else if (file.isFile() && file.size() == 0)
+        throw DamagedDatabaseError("The database file " + path.toStdString() +
+                                   " is empty: its data has been lost.");
+
+    QSqlDatabase db = DatabaseFile::connectionFor(path, kBusyTimeoutMs);
+    try {
+        DatabaseFile::refuseNewerVersion(db, DatabaseSchema::kVersion);
+        DatabaseFile::refuseDamaged(db);
+        // Write-ahead logging: a small write (one setting, one added affirmation) commits
+        // without creating a journal file and waiting for the disk twice, so a bulk import
+        // of single additions stays fast; the file stays consistent after a crash.
+        execute(db, QStringLiteral("PRAGMA journal_mode = WAL"));
+        execute(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+
+        SqlStatement version(db, QStringLiteral("PRAGMA user_version"));
+        version.run();
+        const int storedVersion = version.scalar().toInt();
+        if (storedVersion < DatabaseSchema::kVersion) {
+            const QDateTime now = clock_.now();
+            inTransaction(db, [&] {
+                if (storedVersion == 0)
+                    DatabaseSchema::create(db, now);
+                else
+                    DatabaseSchema::upgrade(db, storedVersion, now);
+                execute(db,
+                        QStringLiteral("PRAGMA user_version = %1").arg(DatabaseSchema::kVersion));
+            });
+        }
+        DatabaseSchema::ensureColumns(db);
+        DatabaseSchema::ensureIndexes(db);
+    } catch (const StorageError& error) {
+        db.close();
+        DatabaseFile::rethrowAsDamagedWhenCorrupt(error);
+        throw;
     }
-    DatabaseSchema::ensureColumns(db);
-    DatabaseSchema::ensureIndexes(db);
     db_ = db;
+    path_ = path;
 }
 
 std::optional<QString> StorageService::getSetting(const QString& key) {
@@ -134,7 +165,7 @@ QList<Affirmation> StorageService::getAffirmations() {
         database(),
         QStringLiteral("SELECT * FROM affirmations ORDER BY sort_order ASC, created_at ASC"),
         [&affirmations](const ColumnSource& row) {
-            affirmations.append(Affirmation::fromRow(row));
+            affirmations.append(withinStoredLimits(Affirmation::fromRow(row)));
         });
     return affirmations;
 }
@@ -259,6 +290,33 @@ QList<DailyCount> StorageService::getDailyDisplayCounts() {
 
 void StorageService::clearAllHistory() {
     execute(database(), QStringLiteral("DELETE FROM display_log"));
+}
+
+void StorageService::recordFlash(const FlashRecord& flash,
+                                 const std::optional<Affirmation>& affirmation) {
+    QSqlDatabase db = database();
+    try {
+        inTransaction(db, [&] {
+            if (affirmation)
+                updateAffirmation(*affirmation);
+            SqlStatement(db, QStringLiteral("INSERT INTO display_log (affirmation_id, "
+                                            "displayed_at, duration_ms, position, displayed_text) "
+                                            "VALUES (?, ?, ?, ?, ?)"))
+                .run({flash.affirmationId, toLocalIso(flash.shownAt), flash.durationMs,
+                      flash.position, flash.displayedText});
+        });
+    } catch (const StorageError& error) {
+        setHistoryWriteProblem(DatabaseFile::describeWriteFailure(error));
+        throw;
+    }
+    setHistoryWriteProblem(std::nullopt);
+}
+
+void StorageService::setHistoryWriteProblem(std::optional<QString> problem) {
+    if (problem == historyWriteProblem_)
+        return;
+    historyWriteProblem_ = std::move(problem);
+    emit historyWriteProblemChanged();
 }
 
 } // namespace brevola

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -15,19 +16,51 @@ namespace brevola {
 
 class Clock;
 
+// The file was written by a newer release, whose schema we do not know; it is left as it is.
+class NewerDatabaseError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+// The file is no database we can use (empty, truncated, not SQLite); it is left as it is.
+class DamagedDatabaseError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+// One flash as the history keeps it.
+struct FlashRecord {
+    QString affirmationId;
+    QDateTime shownAt;
+    int durationMs = 0;
+    QString position;
+    QString displayedText;
+};
+
 // Owns the one SQLite database: schema, upgrades, and every row operation.
 // Calls are synchronous and throw StorageError (or RecordReadError for a damaged row).
-class StorageService {
+// Another program holding the database's lock makes a write fail after a short wait
+// instead of freezing the window.
+class StorageService : public QObject {
+    Q_OBJECT
 public:
     static constexpr int kHistoryPageSize = 100;
+    static constexpr int kBusyTimeoutMs = 250;
 
-    explicit StorageService(const Clock& clock);
+    explicit StorageService(const Clock& clock, QObject* parent = nullptr);
 
     // Opens brevola.db in the documents folder, or the given file; replaces any open handle.
     void initialize();
     void initialize(const QString& path);
     // The open handle, opening the default file first if none is held.
     QSqlDatabase database();
+    // The file opened last.
+    const QString& path() const { return path_; }
+    // Closes the file, so that it can be moved; the next use opens it again.
+    void close();
+    // Copies the database beside it when the last copy is a day old; keeps the newest seven.
+    // Returns whether it copied. Throws StorageError.
+    bool backUpIfDue();
 
     std::optional<QString> getSetting(const QString& key);
     void setSetting(const QString& key, const QString& value);
@@ -56,13 +89,26 @@ public:
     QList<DailyCount> getDailyDisplayCounts();
     void clearAllHistory();
 
+    // Writes one flash in one transaction: the affirmation's record as it is now (its
+    // last-shown time and review state; none when it was deleted meanwhile) and the log row
+    // dated when it was shown. Keeps historyWriteProblem up to date; throws StorageError.
+    void recordFlash(const FlashRecord& flash, const std::optional<Affirmation>& affirmation);
+    // Why the last flash could not be written, in words for the user; none once one was.
+    const std::optional<QString>& historyWriteProblem() const { return historyWriteProblem_; }
+
+signals:
+    void historyWriteProblemChanged();
+
 private:
     void open(const QString& path);
+    void setHistoryWriteProblem(std::optional<QString> problem);
     // Rows with from <= displayed_at < to, compared as text.
     int countBetween(const QString& from, const QString& to);
 
     const Clock& clock_;
     std::optional<QSqlDatabase> db_;
+    QString path_;
+    std::optional<QString> historyWriteProblem_;
 };
 
 } // namespace brevola

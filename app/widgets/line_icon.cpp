@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPolygonF>
 
 #include <cmath>
@@ -93,6 +94,171 @@ void drawChevronUp(QPainter& painter) {
     painter.drawPolyline(QPolygonF{QPointF(7.0, 14.5), QPointF(12.0, 9.5), QPointF(17.0, 14.5)});
 }
 
+void drawRefresh(QPainter& painter) {
+    const QPointF centre(12.0, 12.0);
+    const qreal radius = 7.5;
+    painter.setBrush(Qt::NoBrush);
+    // Nearly a full turn, the gap at the upper right where the arrow head sits.
+    painter.drawArc(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
+                    60 * 16, 300 * 16);
+    const QPointF tip = onCircle(centre, radius, 60.0);
+    painter.drawPolyline(QPolygonF{tip + QPointF(-4.2, -0.6), tip, tip + QPointF(0.6, -4.2)});
+}
+
+void drawDelete(QPainter& painter) {
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(QPointF(4.5, 6.5), QPointF(19.5, 6.5));
+    painter.drawPolyline(
+        QPolygonF{QPointF(9.5, 6.5), QPointF(9.5, 4.0), QPointF(14.5, 4.0), QPointF(14.5, 6.5)});
+    painter.drawRoundedRect(QRectF(6.5, 6.5, 11.0, 13.5), 1.5, 1.5);
+    painter.drawLine(QPointF(10.5, 10.0), QPointF(10.5, 16.5));
+    painter.drawLine(QPointF(13.5, 10.0), QPointF(13.5, 16.5));
+}
+
+void drawFire(QPainter& painter) {
+    QPainterPath flame(QPointF(12.0, 21.0));
+    flame.cubicTo(QPointF(7.0, 21.0), QPointF(5.0, 17.5), QPointF(6.0, 14.0));
+    flame.cubicTo(QPointF(7.0, 10.5), QPointF(10.5, 9.0), QPointF(11.0, 3.0));
+    flame.cubicTo(QPointF(15.0, 6.0), QPointF(19.0, 10.0), QPointF(18.5, 15.0));
+    flame.cubicTo(QPointF(18.0, 18.5), QPointF(15.5, 21.0), QPointF(12.0, 21.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(flame);
+    QPainterPath core(QPointF(12.0, 21.0));
+    core.cubicTo(QPointF(9.5, 21.0), QPointF(9.0, 18.0), QPointF(10.0, 16.5));
+    core.cubicTo(QPointF(11.0, 15.0), QPointF(12.0, 14.5), QPointF(12.5, 12.5));
+    core.cubicTo(QPointF(14.5, 14.5), QPointF(15.0, 18.5), QPointF(12.0, 21.0));
+    painter.drawPath(core);
+}
+
+// The frame every calendar icon shares: a page with a header line and two rings.
+void drawCalendarFrame(QPainter& painter) {
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(3.5, 5.0, 17.0, 15.5), 2.0, 2.0);
+    painter.drawLine(QPointF(3.5, 9.5), QPointF(20.5, 9.5));
+    painter.drawLine(QPointF(8.0, 3.0), QPointF(8.0, 6.5));
+    painter.drawLine(QPointF(16.0, 3.0), QPointF(16.0, 6.5));
+}
+
+void drawCalendarDay(QPainter& painter) {
+    drawCalendarFrame(painter);
+    painter.setBrush(painter.pen().color());
+    painter.drawRect(QRectF(13.5, 13.5, 3.0, 3.0));
+}
+
+void drawDateRange(QPainter& painter) {
+    drawCalendarFrame(painter);
+    painter.setBrush(painter.pen().color());
+    for (const qreal x : {7.0, 11.0, 15.0})
+        painter.drawEllipse(QPointF(x + 1.0, 14.0), 0.6, 0.6);
+}
+
+void drawCalendarMonth(QPainter& painter) {
+    drawCalendarFrame(painter);
+    painter.setBrush(painter.pen().color());
+    for (const qreal y : {13.0, 17.0})
+        for (const qreal x : {8.0, 12.0, 16.0})
+            painter.drawEllipse(QPointF(x, y), 0.6, 0.6);
+}
+
+void drawCheckCircle(QPainter& painter) {
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(12.0, 12.0), 8.5, 8.5);
+    painter.drawPolyline(QPolygonF{QPointF(8.0, 12.3), QPointF(10.8, 15.0), QPointF(16.2, 9.3)});
+}
+
+void drawTimer(QPainter& painter) {
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(12.0, 13.5), 7.5, 7.5);
+    painter.drawLine(QPointF(9.5, 3.0), QPointF(14.5, 3.0));
+    painter.drawLine(QPointF(12.0, 13.5), QPointF(12.0, 9.0));
+}
+
+void drawPlace(QPainter& painter) {
+    QPainterPath pin(QPointF(12.0, 21.0));
+    pin.cubicTo(QPointF(8.0, 16.5), QPointF(5.5, 13.0), QPointF(5.5, 9.5));
+    pin.arcTo(QRectF(5.5, 3.0, 13.0, 13.0), 180.0, -180.0);
+    pin.cubicTo(QPointF(18.5, 13.0), QPointF(16.0, 16.5), QPointF(12.0, 21.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(pin);
+    painter.drawEllipse(QPointF(12.0, 9.5), 2.3, 2.3);
+}
+
+void drawInfo(QPainter& painter) {
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(12.0, 12.0), 8.5, 8.5);
+    painter.drawLine(QPointF(12.0, 11.0), QPointF(12.0, 16.5));
+    painter.setBrush(painter.pen().color());
+    painter.drawEllipse(QPointF(12.0, 7.8), 0.5, 0.5);
+}
+
+void drawEye(QPainter& painter) {
+    QPainterPath outline(QPointF(2.5, 12.0));
+    outline.quadTo(QPointF(12.0, 1.5), QPointF(21.5, 12.0));
+    outline.quadTo(QPointF(12.0, 22.5), QPointF(2.5, 12.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+    painter.drawEllipse(QPointF(12.0, 12.0), 3.0, 3.0);
+}
+
+void drawLightBulb(QPainter& painter) {
+    QPainterPath bulb(QPointF(9.0, 16.0));
+    bulb.cubicTo(QPointF(9.0, 13.5), QPointF(6.0, 12.5), QPointF(6.0, 9.0));
+    bulb.arcTo(QRectF(6.0, 3.0, 12.0, 12.0), 180.0, -180.0);
+    bulb.cubicTo(QPointF(18.0, 12.5), QPointF(15.0, 13.5), QPointF(15.0, 16.0));
+    bulb.closeSubpath();
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(bulb);
+    painter.drawLine(QPointF(9.5, 19.0), QPointF(14.5, 19.0));
+    painter.drawLine(QPointF(10.5, 21.5), QPointF(13.5, 21.5));
+}
+
+void drawArrow(QPainter& painter, qreal direction) {
+    // Drawn pointing right, then mirrored for the other way.
+    painter.translate(12.0, 12.0);
+    painter.scale(direction, 1.0);
+    painter.translate(-12.0, -12.0);
+    painter.drawLine(QPointF(4.5, 12.0), QPointF(19.0, 12.0));
+    painter.drawPolyline(QPolygonF{QPointF(13.0, 6.0), QPointF(19.0, 12.0), QPointF(13.0, 18.0)});
+}
+
+void drawShield(QPainter& painter) {
+    QPainterPath shield(QPointF(12.0, 3.0));
+    shield.lineTo(QPointF(19.5, 6.0));
+    shield.cubicTo(QPointF(19.5, 13.5), QPointF(16.5, 18.5), QPointF(12.0, 21.0));
+    shield.cubicTo(QPointF(7.5, 18.5), QPointF(4.5, 13.5), QPointF(4.5, 6.0));
+    shield.closeSubpath();
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(shield);
+    painter.drawPolyline(QPolygonF{QPointF(8.8, 12.0), QPointF(11.2, 14.4), QPointF(15.4, 9.8)});
+}
+
+void drawFlash(QPainter& painter) {
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(QPolygonF{QPointF(13.0, 2.5), QPointF(4.5, 13.5), QPointF(11.5, 13.5),
+                                  QPointF(10.5, 21.5), QPointF(19.5, 10.5), QPointF(12.5, 10.5)});
+}
+
+// A four-pointed star with a small one beside it.
+void drawSparkle(QPainter& painter) {
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath star(QPointF(10.0, 3.0));
+    star.quadTo(QPointF(11.0, 9.0), QPointF(17.0, 10.0));
+    star.quadTo(QPointF(11.0, 11.0), QPointF(10.0, 17.0));
+    star.quadTo(QPointF(9.0, 11.0), QPointF(3.0, 10.0));
+    star.quadTo(QPointF(9.0, 9.0), QPointF(10.0, 3.0));
+    painter.drawPath(star);
+    painter.drawLine(QPointF(18.0, 15.0), QPointF(18.0, 21.0));
+    painter.drawLine(QPointF(15.0, 18.0), QPointF(21.0, 18.0));
+}
+
+void drawErrorCircle(QPainter& painter) {
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(12.0, 12.0), 9.5, 9.5);
+    painter.drawLine(QPointF(12.0, 7.0), QPointF(12.0, 13.0));
+    painter.setBrush(painter.pen().color());
+    painter.drawEllipse(QPointF(12.0, 16.8), 0.6, 0.6);
+}
+
 } // namespace
 
 void drawLineIcon(QPainter& painter, LineIcon icon, const QRectF& area, const QColor& colour) {
@@ -123,8 +289,73 @@ void drawLineIcon(QPainter& painter, LineIcon icon, const QRectF& area, const QC
     case LineIcon::ChevronUp:
         drawChevronUp(painter);
         break;
+    case LineIcon::Refresh:
+        drawRefresh(painter);
+        break;
+    case LineIcon::Delete:
+        drawDelete(painter);
+        break;
+    case LineIcon::Fire:
+        drawFire(painter);
+        break;
+    case LineIcon::CalendarDay:
+        drawCalendarDay(painter);
+        break;
+    case LineIcon::DateRange:
+        drawDateRange(painter);
+        break;
+    case LineIcon::CalendarMonth:
+        drawCalendarMonth(painter);
+        break;
+    case LineIcon::CheckCircle:
+        drawCheckCircle(painter);
+        break;
+    case LineIcon::Timer:
+        drawTimer(painter);
+        break;
+    case LineIcon::Place:
+        drawPlace(painter);
+        break;
+    case LineIcon::Info:
+        drawInfo(painter);
+        break;
+    case LineIcon::Eye:
+        drawEye(painter);
+        break;
+    case LineIcon::LightBulb:
+        drawLightBulb(painter);
+        break;
+    case LineIcon::ArrowForward:
+        drawArrow(painter, 1.0);
+        break;
+    case LineIcon::ArrowBack:
+        drawArrow(painter, -1.0);
+        break;
+    case LineIcon::Flash:
+        drawFlash(painter);
+        break;
+    case LineIcon::Sparkle:
+        drawSparkle(painter);
+        break;
+    case LineIcon::ErrorCircle:
+        drawErrorCircle(painter);
+        break;
+    case LineIcon::Shield:
+        drawShield(painter);
+        break;
     }
     painter.restore();
+}
+
+QIcon lineIconImage(LineIcon icon, const QColor& colour, int size) {
+    constexpr int kScale = 2;
+    QPixmap image(size * kScale, size * kScale);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(kScale);
+    QPainter painter(&image);
+    drawLineIcon(painter, icon, QRectF(0, 0, size, size), colour);
+    painter.end();
+    return QIcon(image);
 }
 
 } // namespace brevola

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QRectF>
 
 class QPainter;
@@ -17,9 +18,30 @@ enum class LineIcon {
     Play,
     Pause,
     ChevronUp,
+    Refresh,
+    Delete,
+    Fire,
+    CalendarDay,
+    DateRange,
+    CalendarMonth,
+    CheckCircle,
+    Timer,
+    Place,
+    Info,
+    Eye,
+    LightBulb,
+    ArrowForward,
+    ArrowBack,
+    Shield,
+    Flash,
+    Sparkle,
+    ErrorCircle,
 };
 
 // Draws the icon into the square area, in the given colour.
 void drawLineIcon(QPainter& painter, LineIcon icon, const QRectF& area, const QColor& colour);
+// The icon as an image for widgets that take a QIcon (push buttons), sharp on high-density
+// screens.
+QIcon lineIconImage(LineIcon icon, const QColor& colour, int size);
 
 } // namespace brevola

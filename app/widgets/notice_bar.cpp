@@ -44,12 +44,36 @@ NoticeBar::NoticeBar(QWidget& host) : QWidget(&host), host_(host), label_(new QL
     layout->addWidget(label_);
 
     hideTimer_.setSingleShot(true);
-    connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+    connect(&hideTimer_, &QTimer::timeout, this, &NoticeBar::endShortNotice);
     host_.installEventFilter(this);
     hide();
 }
 
 void NoticeBar::showNotice(const QString& text, Kind kind, std::chrono::milliseconds duration) {
+    present(text, kind);
+    hideTimer_.start(duration);
+}
+
+void NoticeBar::setLastingNotice(const std::optional<QString>& text, Kind kind) {
+    const bool lastingOnShow = !isHidden() && !hideTimer_.isActive();
+    lastingText_ = text;
+    lastingKind_ = kind;
+    if (hideTimer_.isActive())
+        return; // a short notice is on show; the lasting one follows it
+    if (lastingText_)
+        present(*lastingText_, lastingKind_);
+    else if (lastingOnShow)
+        hide();
+}
+
+void NoticeBar::endShortNotice() {
+    if (lastingText_)
+        present(*lastingText_, lastingKind_);
+    else
+        hide();
+}
+
+void NoticeBar::present(const QString& text, Kind kind) {
     kind_ = kind;
     label_->setText(text);
     QPalette colours = label_->palette();
@@ -61,7 +85,6 @@ void NoticeBar::showNotice(const QString& text, Kind kind, std::chrono::millisec
     raise();
     show();
     update();
-    hideTimer_.start(duration);
 
     QAccessibleEvent announcement(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&announcement);

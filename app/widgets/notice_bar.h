@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <optional>
 
 class QLabel;
 
@@ -26,6 +27,9 @@ public:
     // Replaces any notice on show and starts its time afresh.
     void showNotice(const QString& text, Kind kind,
                     std::chrono::milliseconds duration = kDefaultDuration);
+    // A notice that stays until it is cleared (none clears it). Short notices still show
+    // over it; when one ends, the lasting notice comes back.
+    void setLastingNotice(const std::optional<QString>& text, Kind kind = Kind::Error);
 
     QString text() const;
     Kind kind() const { return kind_; }
@@ -40,12 +44,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void present(const QString& text, Kind kind);
+    void endShortNotice();
     void placeOnHost();
 
     QWidget& host_;
     QLabel* label_;
     Kind kind_ = Kind::Success;
     QTimer hideTimer_;
+    std::optional<QString> lastingText_;
+    Kind lastingKind_ = Kind::Error;
 };
 
 } // namespace brevola

@@ -2,7 +2,6 @@
 
 #include "core/logging.h"
 #include "host/overlay/color_from_hex.h"
-#include "host/overlay/overlay_image_loader.h"
 #include "host/overlay/overlay_layout.h"
 #include "host/overlay/overlay_text_label.h"
 #include "host/overlay/overlay_window.h"
@@ -39,7 +38,22 @@ OverlayWindow* OverlayWindowController::makeOverlayWindow(QScreen* screen) {
     return new OverlayWindow(screen);
 }
 
-void OverlayWindowController::show(const OverlayRequest& request) {
+void OverlayWindowController::show(const OverlayRequest& request, std::function<void()> shown) {
+    const quint64 thisShow = ++latestShow_;
+    auto presentIfLatest = [this, thisShow, request,
+                            shown = std::move(shown)](const QImage& image) {
+        if (thisShow == latestShow_)
+            present(request, image);
+        if (shown)
+            shown();
+    };
+    if (request.imagePath && !request.imagePath->isEmpty())
+        images_.fetch(*request.imagePath, std::move(presentIfLatest));
+    else
+        presentIfLatest(QImage());
+}
+
+void OverlayWindowController::present(const OverlayRequest& request, const QImage& image) {
     hideTimer_.stop();
     for (OverlayWindow* window : std::exchange(overlayWindows_, {}))
         dismiss(window);
@@ -54,9 +68,6 @@ void OverlayWindowController::show(const OverlayRequest& request) {
     if (request.playChime && chime_)
         chime_->play();
 
-    const QImage image = request.imagePath && !request.imagePath->isEmpty()
-                             ? OverlayImageLoader::load(*request.imagePath)
-                             : QImage();
     const std::optional<QSizeF> imageSize =
         image.isNull() ? std::nullopt : std::optional(OverlayLayout::imageSize(image.size()));
     const bool showsText = !request.text.isEmpty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/overlay/monitor_mode.h"
+#include "host/overlay/overlay_image_cache.h"
 #include "host/overlay/overlay_request.h"
 #include "host/platform/chime.h"
 #include "host/platform/display_sleep_watcher.h"
@@ -31,7 +32,10 @@ public:
                             std::unique_ptr<StackingKeeper> stacking = nullptr);
     ~OverlayWindowController() override;
 
-    void show(const OverlayRequest& request);
+    // Puts the flash up once its image is ready: at once when it has none or the image was
+    // decoded before, otherwise after decoding off this thread. `shown` runs once the
+    // windows are up, or when a later flash has taken this one's place before it appeared.
+    void show(const OverlayRequest& request, std::function<void()> shown = {});
     // Fades the flash on screen out and forgets it.
     void hide();
 
@@ -59,6 +63,7 @@ public:
     static constexpr double kAnimationFrameMs = 16.0;
 
 private:
+    void present(const OverlayRequest& request, const QImage& image);
     void dismiss(OverlayWindow* window);
     // Hands the windows on screen, fading ones included, to the stacking keeper.
     void keepWindowsAbove();
@@ -69,6 +74,10 @@ private:
     // Windows fading out: no longer part of the flash, but still ours to delete.
     QList<OverlayWindow*> fadingWindows_;
     QTimer hideTimer_;
+    OverlayImageCache images_;
+    // Counts the flashes asked for, so an image that arrives late cannot bring back an
+    // older flash over a newer one.
+    quint64 latestShow_ = 0;
     bool isScreenAsleep_ = false;
     MonitorMode monitorMode_ = MonitorMode::Primary;
     qint64 specificMonitorIndex_ = 0;

@@ -4,6 +4,7 @@
 
 #include "support/wait_for.h"
 
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -136,4 +137,54 @@ TEST_F(ChannelFixture, GarbageOnTheWireGetsExactlyOneErrorReply) {
     ASSERT_TRUE(std::holds_alternative<ErrorReply>(reply));
     EXPECT_EQ(std::get<ErrorReply>(reply).code, QStringLiteral("MALFORMED_CALL"));
     EXPECT_EQ(plugin->calls, 0);
+}
+
+namespace {
+
+// Records how a call ended; a call still waiting keeps its coroutine, and all it holds,
+// alive for good.
+QCoro::Task<void> callAndNote(MethodChannel& channel, bool& closed) {
+    try {
+        co_await channel.invokeMethod(QStringLiteral("echo"), 1);
+    } catch (const ChannelClosedException&) {
+        closed = true;
+    }
+}
+
+} // namespace
+
+TEST(ChannelClosing, ACallWhoseReplyCanNoLongerComeEndsWithChannelClosed) {
+    const struct {
+        const char* name;
+        // Which end goes away while the call waits.
+        bool libraryEndGoes;
+    } rows[] = {
+        {"the host's end goes before it takes the call", false},
+        {"the library's end goes before the answer comes back", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto library = std::make_unique<InProcessMessenger>();
+        auto host = std::make_unique<InProcessMessenger>();
+        InProcessMessenger::link(*library, *host);
+        MethodChannel hostChannel(*host, kChannel);
+        std::shared_ptr<MethodResult> held;
+        hostChannel.setMethodCallHandler(
+            [&held](const MethodCall&, std::shared_ptr<MethodResult> result) { held = result; });
+        MethodChannel libraryChannel(*library, kChannel);
+
+        bool closed = false;
+        QCoro::Task<void> waiting = callAndNote(libraryChannel, closed);
+        if (row.libraryEndGoes) {
+            ASSERT_TRUE(QTest::qWaitFor([&held] { return held != nullptr; }, 1000));
+            library.reset();
+            held->success(1);
+            held.reset();
+        } else {
+            host.reset();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(waiting.isReady());
+    }
 }

@@ -1,16 +1,22 @@
 #!/usr/bin/env python3
 """End-to-end checks of the real brevola program on a private X server.
 
-Usage: brevola_e2e_test.py PATH_TO_BREVOLA
+Usage: brevola_e2e_test.py PATH_TO_BREVOLA PATH_TO_API_TEST_SERVER
 """
 
+import glob
+import json
 import os
+import signal
 import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
+
+import json
 
 import Xlib.display
 import Xlib.error
@@ -18,17 +24,20 @@ import Xlib.protocol.event
 from Xlib import X
 
 BREVOLA = None
+API_TEST_SERVER = None
+SPEECH_SAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "speech_sample.mp3")
 FLASH_TITLE = "Brevola flash"
 MAIN_TITLE = "Brevola"
 
 
 class XServer:
-    """An Xvfb of our own, so the test never touches the user's display."""
+    """An Xvfb of our own, so the test never touches the user's display. It does not reset
+    when its last client leaves, which would drop a connection made at that moment."""
 
     def __init__(self):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1440x900x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1440x900x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_end], stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
@@ -37,6 +46,74 @@ class XServer:
     def stop(self):
         self.process.terminate()
         self.process.wait(timeout=10)
+
+
+SOURCES = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir={folder}</listen>
+  <servicedir>{folder}/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
+class SessionBus:
+    """A dbus-daemon of our own, so the program never meets the user's session. It starts
+    Brevola on demand from the installed kind of D-Bus service file, in the given
+    environment, as a desktop session's bus does."""
+
+    def __init__(self, folder, environment):
+        services = os.path.join(folder, "services")
+        os.makedirs(services)
+        with open(os.path.join(SOURCES, "assets", "linux", "com.brevola.Brevola.service.in")) as template:
+            service = template.read().replace("@BREVOLA_PROGRAM@", os.path.abspath(BREVOLA))
+        with open(os.path.join(services, "com.brevola.Brevola.service"), "w") as out:
+            out.write(service)
+        config = os.path.join(folder, "bus.conf")
+        with open(config, "w") as out:
+            out.write(BUS_CONFIG.format(folder=folder))
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["dbus-daemon", "--config-file=" + config, "--nofork", "--nopidfile",
+             "--print-address=" + str(write_end)],
+            pass_fds=[write_end], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            self.address = pipe.readline().strip()
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+class ApiServer:
+    """The test API server program; it reports each request it receives as a JSON line."""
+
+    def __init__(self):
+        self.process = subprocess.Popen([API_TEST_SERVER], stdout=subprocess.PIPE, text=True)
+        first = self.process.stdout.readline().split()
+        assert first and first[0] == "listening", first
+        self.url = first[1]
+        self.requests = []
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.requests.append(json.loads(line))
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+        self.reader.join(timeout=10)
+        self.process.stdout.close()
 
 
 def viewable_windows(display, title):
@@ -55,6 +132,15 @@ def viewable_windows(display, title):
                 continue  # gone while we looked
             pending.extend(children)
         return found
+    finally:
+        connection.close()
+
+
+def window_class(display, window_id):
+    """The (instance, class) pair of WM_CLASS."""
+    connection = Xlib.display.Display(display)
+    try:
+        return connection.create_resource_object("window", window_id).get_wm_class()
     finally:
         connection.close()
 
@@ -97,6 +183,8 @@ class BrevolaProgram(unittest.TestCase):
             "XDG_RUNTIME_DIR": os.path.join(self.home.name, "runtime"),
         }
         os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700)
+        self.bus = SessionBus(os.path.join(self.home.name, "bus"), self.env)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.address
         self.database = os.path.join(self.env["XDG_DATA_HOME"], "brevola", "brevola.db")
         self.processes = []
 
@@ -105,6 +193,7 @@ class BrevolaProgram(unittest.TestCase):
             if process.poll() is None:
                 process.kill()
             process.wait(timeout=10)
+        self.bus.stop()
         self.x.stop()
         self.home.cleanup()
 
@@ -114,12 +203,36 @@ class BrevolaProgram(unittest.TestCase):
         self.processes.append(process)
         return process
 
+    def command(self, *arguments):
+        """Runs a command for the running copy; its exit code, output and errors."""
+        done = subprocess.run([BREVOLA, *arguments], env=self.env, capture_output=True, text=True,
+                              timeout=30)
+        return done.returncode, done.stdout, done.stderr
+
+    def status(self):
+        code, output, errors = self.command("status", "--json")
+        self.assertEqual(code, 0, errors)
+        return json.loads(output)
+
+    def on_the_bus(self):
+        return self.command("status")[0] == 0
+
+    def stored(self, key):
+        with sqlite3.connect(self.database) as db:
+            row = db.execute("SELECT value FROM settings WHERE key = ?", (key,)).fetchone()
+            return row[0] if row else None
+
     def has_device_token(self):
         try:
             with sqlite3.connect(self.database) as db:
                 return db.execute("SELECT value FROM settings WHERE key = 'device_token'").fetchone() is not None
         except sqlite3.Error:
             return False
+
+    def setting(self, key):
+        with sqlite3.connect(self.database) as db:
+            row = db.execute("SELECT value FROM settings WHERE key = ?", (key,)).fetchone()
+            return row[0] if row else None
 
     def prepare_database(self):
         """A database as Brevola makes it, set to flash every minute all day, every day."""
@@ -144,6 +257,42 @@ class BrevolaProgram(unittest.TestCase):
         self.assertTrue(wait_until(lambda: len(logged()) == 1, 3))
         self.assertTrue(logged()[0][0])
 
+    def test_a_spoken_flash_asks_the_api_server_and_caches_the_audio(self):
+        server = ApiServer()
+        self.addCleanup(server.stop)
+        self.prepare_database()
+        with sqlite3.connect(self.database) as db:
+            db.execute("INSERT OR REPLACE INTO settings (key, value) VALUES ('tts_enabled', 'true')")
+        self.env["BREVOLA_API_URL"] = server.url
+        self.start()
+        self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, FLASH_TITLE), 8), "no flash within 8 s")
+
+        speech = "/api/v1/tts/generate"
+        self.assertTrue(wait_until(lambda: any(r["path"] == speech for r in server.requests), 5),
+                        "the speech request did not arrive")
+        request = next(r for r in server.requests if r["path"] == speech)
+        self.assertEqual(request["device_token"], self.setting("device_token"))
+
+        def logged():
+            with sqlite3.connect(self.database) as db:
+                return db.execute("SELECT COUNT(*) FROM display_log").fetchone()[0]
+        # A flash is written to the log once it has been hidden.
+        self.assertTrue(wait_until(lambda: logged() > 0, 5), "the flash was not logged")
+        with sqlite3.connect(self.database) as db:
+            affirmation_id, = db.execute("SELECT affirmation_id FROM display_log").fetchone()
+            shown, = db.execute("SELECT displayed_text FROM display_log").fetchone()
+        self.assertEqual(json.loads(request["body"]), {"text": shown, "voice": "whisper"})
+
+        cache = os.path.join(self.env["XDG_CACHE_HOME"], "brevola", "tts_cache")
+        audio = os.path.join(cache, affirmation_id + "_whisper.mp3")
+        self.assertTrue(wait_until(lambda: os.path.exists(os.path.join(cache, "index.json")), 5))
+        with open(audio, "rb") as cached, open(SPEECH_SAMPLE, "rb") as sample:
+            self.assertEqual(cached.read(), sample.read())
+        with open(os.path.join(cache, "index.json")) as index:
+            entries = json.load(index)
+        self.assertEqual([(e["affirmation_id"], e["voice"], e["file_path"]) for e in entries],
+                         [(affirmation_id, "whisper", audio)])
+
     def test_a_corrupt_database_shows_the_error_page(self):
         os.makedirs(os.path.dirname(self.database))
         with open(self.database, "wb") as garbage:
@@ -160,7 +309,115 @@ class BrevolaProgram(unittest.TestCase):
         self.assertEqual(program.returncode, 0)
         self.assertIn("Brevola: startup failed: ", errors)
 
+    def test_a_truncated_database_is_recovered_from_its_backup(self):
+        self.prepare_database()
+        folder = os.path.dirname(self.database)
+        with sqlite3.connect(self.database) as db:
+            db.execute("INSERT INTO display_log (affirmation_id, displayed_at, duration_ms, position, "
+                       "displayed_text) VALUES ('default_1', '2025-03-14T09:00:00.000', 500, 'Center', "
+                       "'kept by the backup')")
+        for old in glob.glob(os.path.join(folder, "brevola-backup-*.db")):
+            os.remove(old)
+        backed_up = self.start()
+        self.assertTrue(wait_until(lambda: glob.glob(os.path.join(folder, "brevola-backup-*.db")), 15),
+                        "no backup was made at start")
+        backed_up.terminate()
+        backed_up.wait(timeout=10)
+
+        with sqlite3.connect(self.database) as db:
+            db.execute("PRAGMA wal_checkpoint(TRUNCATE)")
+        size = os.path.getsize(self.database)
+        with open(self.database, "r+b") as damaged:
+            damaged.truncate(size // 2)
+        with open(self.database, "rb") as damaged:
+            damaged_bytes = damaged.read()
+
+        program = self.start()
+        self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 15), "no main window")
+        window = viewable_windows(self.x.display, MAIN_TITLE)[0]
+        # The page focuses "Restore the latest backup"; the keyboard chooses it.
+        subprocess.run(["xdotool", "windowfocus", "--sync", str(window)], env=self.env, check=True, timeout=10)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", "space"], env=self.env, check=True, timeout=10)
+
+        def restored():
+            try:
+                with sqlite3.connect(self.database) as db:
+                    texts = [row[0] for row in db.execute("SELECT displayed_text FROM display_log")]
+                return "kept by the backup" in texts
+            except sqlite3.Error:
+                return False
+        kept = lambda: glob.glob(os.path.join(folder, "brevola-damaged-*.db"))  # noqa: E731
+        self.assertTrue(wait_until(kept, 15), "the damaged file was not moved aside")
+        self.assertEqual(len(kept()), 1)
+        with open(kept()[0], "rb") as moved:
+            self.assertEqual(moved.read(), damaged_bytes, "the damaged file was not kept as it was")
+        self.assertTrue(wait_until(restored, 15), "the backup's rows did not come back")
+        # The program carries on with the restored data instead of the error page.
+        self.assertIsNone(program.poll())
+        with sqlite3.connect(self.database) as db:
+            self.assertEqual(db.execute("PRAGMA integrity_check").fetchone()[0], "ok")
+
     def test_a_second_start_raises_the_first_and_exits(self):
+        self.second_start_raises_the_first()
+
+    def test_without_a_session_bus_the_local_socket_still_keeps_one_copy(self):
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.home.name, "no-bus")
+        self.second_start_raises_the_first()
+
+    def test_commands_without_a_running_copy_fail_with_a_message(self):
+        for arguments in (["status"], ["status", "--json"], ["pause", "15m"], ["resume"], ["show"], ["quit"]):
+            code, output, errors = self.command(*arguments)
+            self.assertEqual(code, 1, arguments)
+            self.assertEqual(output, "")
+            self.assertIn("Brevola is not running", errors)
+        # A command must not start the program either.
+        self.assertFalse(viewable_windows(self.x.display, MAIN_TITLE))
+
+    def test_the_command_line_pauses_resumes_reports_and_quits(self):
+        self.prepare_database()
+        program = self.start()
+        self.assertTrue(wait_until(self.on_the_bus, 15), "the program did not appear on the bus")
+        self.assertEqual(self.status(), {"active": True, "paused": False, "paused_until": None, "reason": None})
+        # Launchers match the window to the desktop entry by its class.
+        windows = viewable_windows(self.x.display, MAIN_TITLE)
+        self.assertTrue(windows)
+        self.assertEqual(window_class(self.x.display, windows[0])[1], "com.brevola.Brevola")
+
+        code, output, errors = self.command("pause", "15m")
+        self.assertEqual(code, 0, errors)
+        self.assertTrue(output.startswith("Paused until "), output)
+        status = self.status()
+        self.assertEqual((status["active"], status["paused"], status["reason"]), (False, True, "paused_with_timer"))
+        self.assertEqual(status["paused_until"], self.stored("paused_until"))
+        self.assertEqual(self.stored("is_paused"), "true")
+
+        self.assertEqual(self.command("pause", "forever")[0], 0)
+        self.assertEqual(self.status()["reason"], "paused_indefinitely")
+        self.assertEqual(self.command("resume")[:2], (0, "Active: affirmations are flashing\n"))
+        self.assertEqual(self.stored("is_paused"), "false")
+
+        code, _, errors = self.command("pause", "soon")
+        self.assertEqual(code, 2)
+        self.assertIn('Cannot pause for "soon"', errors)
+
+        self.assertEqual(self.command("quit")[0], 0)
+        self.assertEqual(program.wait(timeout=15), 0)
+
+    def test_a_launcher_action_starts_brevola_through_the_bus(self):
+        self.prepare_database()
+        # What a launcher does for an entry with DBusActivatable when Brevola is not running.
+        launcher = subprocess.run(
+            ["gdbus", "call", "--session", "--dest", "com.brevola.Brevola", "--object-path", "/com/brevola/Brevola",
+             "--method", "org.freedesktop.Application.ActivateAction", "pause-15-minutes", "[]", "{}"],
+            env=self.env, capture_output=True, text=True, timeout=40)
+        self.assertEqual(launcher.returncode, 0, launcher.stderr)
+        self.assertEqual(self.status()["reason"], "paused_with_timer")
+        self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 5))
+        self.assertEqual(self.command("quit")[0], 0)
+        self.assertTrue(wait_until(lambda: not self.on_the_bus(), 15), "the started Brevola did not quit")
+
+    def second_start_raises_the_first(self):
         self.prepare_database()
         first = self.start()
         self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 15))
@@ -175,7 +432,30 @@ class BrevolaProgram(unittest.TestCase):
         self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 5), "the first did not come back")
         self.assertIsNone(first.poll())
 
+    def test_a_second_start_tells_the_user_when_the_first_does_not_answer(self):
+        self.prepare_database()
+        first = self.start()
+        self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 15))
+        def closed():
+            for window in viewable_windows(self.x.display, MAIN_TITLE):
+                ask_to_close(self.x.display, window)
+            return wait_until(lambda: not viewable_windows(self.x.display, MAIN_TITLE), 0.5)
+        self.assertTrue(wait_until(closed, 15, interval=0.1), "the close button did not hide the window")
+        first.send_signal(signal.SIGSTOP)
+        try:
+            second = self.start()
+            # Not a silent exit: the second start stays up with a message for the user.
+            self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 15),
+                            "no message about the copy that does not answer")
+            self.assertIsNone(second.poll())
+            second.kill()
+            _, errors = second.communicate(timeout=10)
+            self.assertIn("not responding", errors)
+        finally:
+            first.send_signal(signal.SIGCONT)
+
 
 if __name__ == "__main__":
     BREVOLA = sys.argv.pop(1)
+    API_TEST_SERVER = sys.argv.pop(1)
     unittest.main()

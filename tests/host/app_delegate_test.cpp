@@ -3,15 +3,12 @@
 #include "host/main_window.h"
 #include "host/overlay/sound_effect_chime.h"
 #include "host/overlay_plugin.h"
-#include "host/single_instance.h"
 
 #include "host_support/scripted_platform.h"
 #include "support/wait_for.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -59,31 +56,6 @@ TEST_F(AppDelegateTest, ReopenLeavesAVisibleWindowAlone) {
     EXPECT_TRUE(delegate.applicationShouldHandleReopen());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.geometry(), frame);
-}
-
-TEST(SingleInstance, ASecondStartAsksTheRunningCopyToShowItself) {
-    QTemporaryDir folder;
-    const QString socket = folder.filePath(QStringLiteral("brevola.socket"));
-    host::SingleInstance first(socket);
-    ASSERT_TRUE(first.claim());
-    QSignalSpy activations(&first, &host::SingleInstance::activationRequested);
-
-    host::SingleInstance second(socket);
-    EXPECT_FALSE(second.claim());
-    EXPECT_TRUE(activations.wait(3000));
-    EXPECT_EQ(activations.size(), 1);
-}
-
-TEST(SingleInstance, ASocketLeftByACrashedCopyIsTakenOver) {
-    QTemporaryDir folder;
-    const QString socket = folder.filePath(QStringLiteral("brevola.socket"));
-    QFile stale(socket);
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.close();
-    host::SingleInstance instance(socket);
-    EXPECT_TRUE(instance.claim());
-    host::SingleInstance later(socket);
-    EXPECT_FALSE(later.claim());
 }
 
 TEST(SoundEffectChime, TheBundledChimeIsAShortWave) {

@@ -9,8 +9,10 @@
 #include "host_support/x11_test_windows.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace brevola;
 using host::OverlayRequest;
@@ -51,6 +55,13 @@ struct ControllerTest : ::testing::Test {
         return path;
     }
 
+    // Shows a flash and waits until its image has been decoded and the windows are up.
+    void showAndWait(const OverlayRequest& request) {
+        bool shown = false;
+        controller.show(request, [&shown] { shown = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown; }, 5000));
+    }
+
     OverlayWindow& onlyWindow() {
         EXPECT_EQ(controller.overlayWindows().size(), 1);
         return *controller.overlayWindows().first();
@@ -76,7 +87,7 @@ TEST_F(ControllerTest, ImageFlashWindowIsExactlyTheImageAndItsMargins) {
         request.imagePath = imageFile(row.natural);
         request.positionX = row.x;
         request.positionY = row.y;
-        controller.show(request);
+        showAndWait(request);
         OverlayWindow& window = onlyWindow();
         EXPECT_TRUE(window.imageView().isVisible());
         EXPECT_FALSE(window.textLabel().isVisible());
@@ -92,7 +103,7 @@ TEST_F(ControllerTest, TextSitsInItsBoxBelowTheImage) {
     OverlayRequest request = flash(QStringLiteral("I finish what I start"));
     request.imagePath = imageFile({600, 300});
     request.textBackground = true;
-    controller.show(request);
+    showAndWait(request);
     OverlayWindow& window = onlyWindow();
     const QRect label = window.textLabel().geometry();
     const QRect image = window.imageView().geometry();
@@ -235,23 +246,80 @@ TEST_F(ControllerTest, UnreadableImagesCountAsNoImage) {
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
     huge.write("P6\n30000 30000\n255\n");
     huge.close();
+    // A whole, valid image, but with more pixels than any flash needs: decoding it would
+    // hold up every flash that shows it.
+    QImage manyPixels(10000, 7000, QImage::Format_Mono);
+    manyPixels.fill(0);
+    const QString manyPixelsPath = files.filePath(QStringLiteral("many-pixels.png"));
+    ASSERT_TRUE(manyPixels.save(manyPixelsPath));
+    // Opening a FIFO for reading waits for a writer that never comes.
+    const QString fifo = files.filePath(QStringLiteral("goal-fifo.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 
     for (const QString& path : {files.filePath(QStringLiteral("missing.png")), text.fileName(),
-                                huge.fileName(), QString()}) {
+                                huge.fileName(), QString(), manyPixelsPath, fifo, files.path()}) {
         SCOPED_TRACE(path.toStdString());
         OverlayRequest request = flash(QStringLiteral("Text alone"));
         request.imagePath = path;
-        controller.show(request);
+        showAndWait(request);
         EXPECT_FALSE(onlyWindow().imageView().isVisible());
         EXPECT_TRUE(onlyWindow().textLabel().isVisible());
         EXPECT_EQ(onlyWindow().height(), onlyWindow().textLabel().height() + 20);
     }
 }
 
+TEST_F(ControllerTest, AnImageIsDecodedOnceUntilItsFileChanges) {
+    // Two PPM files of the same length whose pixels differ in shape.
+    const auto writePpm = [this](QSize size) {
+        QFile file(files.filePath(QStringLiteral("goal.ppm")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            QStringLiteral("P6\n%1 %2\n255\n").arg(size.width()).arg(size.height()).toLatin1());
+        file.write(QByteArray(size.width() * size.height() * 3, '\x7f'));
+        file.close();
+        return file.fileName();
+    };
+    OverlayRequest request = flash(QString());
+    request.imagePath = writePpm({200, 100});
+    const QDateTime written = QFileInfo(*request.imagePath).lastModified();
+    showAndWait(request);
+    EXPECT_EQ(onlyWindow().imageView().size(), QSize(200, 100));
+
+    // Same length, same time: the file is taken to be the same and is not read again.
+    writePpm({100, 200});
+    QFile rewritten(*request.imagePath);
+    ASSERT_TRUE(rewritten.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(rewritten.setFileTime(written, QFileDevice::FileModificationTime));
+    rewritten.close();
+    showAndWait(request);
+    EXPECT_EQ(onlyWindow().imageView().size(), QSize(200, 100));
+
+    ASSERT_TRUE(rewritten.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(rewritten.setFileTime(written.addSecs(5), QFileDevice::FileModificationTime));
+    rewritten.close();
+    showAndWait(request);
+    EXPECT_EQ(onlyWindow().imageView().size(), QSize(100, 200));
+}
+
+TEST_F(ControllerTest, AFlashWaitingForItsImageNeverCoversALaterFlash) {
+    OverlayRequest slow = flash(QStringLiteral("First"));
+    slow.imagePath = imageFile({600, 300});
+    bool slowDone = false;
+    controller.show(slow, [&slowDone] { slowDone = true; });
+    // The image is decoded on another thread, so nothing is up yet.
+    EXPECT_FALSE(slowDone);
+    EXPECT_TRUE(controller.overlayWindows().isEmpty());
+
+    showAndWait(flash(QStringLiteral("Second")));
+    ASSERT_TRUE(QTest::qWaitFor([&slowDone] { return slowDone; }, 5000));
+    EXPECT_EQ(onlyWindow().textLabel().text(), QStringLiteral("Second"));
+    EXPECT_FALSE(onlyWindow().imageView().isVisible());
+}
+
 TEST_F(ControllerTest, NoTextAndNoImageGiveAnEmptyWindow) {
     OverlayRequest request = flash(QString());
     request.imagePath = files.filePath(QStringLiteral("missing.png"));
-    controller.show(request);
+    showAndWait(request);
     OverlayWindow& window = onlyWindow();
     EXPECT_FALSE(window.textLabel().isVisible());
     EXPECT_FALSE(window.imageView().isVisible());
@@ -413,7 +481,7 @@ TEST_F(ControllerTest, FlashIsTranslucentAroundItsContentAndThePlateDarkens) {
 
     OverlayRequest request = flash(QString());
     request.imagePath = imageFile({200, 100});
-    controller.show(request);
+    showAndWait(request);
     QRect frame = onlyWindow().geometry();
     // In the image: red. In the margin beside it: the white window below shows through.
     EXPECT_TRUE(
@@ -422,7 +490,7 @@ TEST_F(ControllerTest, FlashIsTranslucentAroundItsContentAndThePlateDarkens) {
     EXPECT_EQ(screenPixel(frame.topLeft() + QPoint(6, 40)), QColor(Qt::white));
 
     request.textBackground = true;
-    controller.show(request);
+    showAndWait(request);
     frame = onlyWindow().geometry();
     const int expected = qRound(255 * (1 - host::OverlayPlate::kOpacity));
     EXPECT_TRUE(QTest::qWaitFor(

@@ -77,7 +77,7 @@ TEST_F(AutostartTest, EnablingWritesAValidEntryThatLaunchesTheProgram) {
         XdgAutostartLoginItem odd(config.path(), path);
         ASSERT_TRUE(odd.apply(true));
         EXPECT_EQ(odd.desktopFilePath(),
-                  config.filePath(QStringLiteral("autostart/brevola.desktop")));
+                  config.filePath(QStringLiteral("autostart/com.brevola.Brevola.desktop")));
         const QMap<QString, QString> entry = entryOf(odd.desktopFilePath());
         EXPECT_EQ(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
         EXPECT_EQ(programOf(entry.value(QStringLiteral("Exec"))), path);
@@ -173,7 +173,7 @@ TEST_F(AutostartTest, TheUsersEntryLivesUnderXdgConfigHome) {
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", saved);
-    EXPECT_EQ(path, config.filePath(QStringLiteral("autostart/brevola.desktop")));
+    EXPECT_EQ(path, config.filePath(QStringLiteral("autostart/com.brevola.Brevola.desktop")));
 }
 
 } // namespace

@@ -12,6 +12,7 @@ namespace brevola::test {
 class FakeTimers final : public Timers {
 public:
     explicit FakeTimers(FakeClock& clock) : clock_(clock) {}
+    ~FakeTimers() override { cancelSleeps(); }
 
     std::unique_ptr<TimerHandle> start(std::chrono::milliseconds delay, bool repeat,
                                        std::function<void()> callback) override;

@@ -1,8 +1,15 @@
 #include "services/affirmations/affirmation_import.h"
+#include "services/affirmations/import_file_reader.h"
+#include "support/wait_for.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace brevola;
 namespace Import = brevola::AffirmationImport;
@@ -134,4 +141,60 @@ TEST_F(AffirmationImportFiles, HugeFilesAreParsedInOnePass) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].text.size(), 50 * 1024 * 1024 + 2);
     EXPECT_EQ(entries[0].category, std::nullopt);
+}
+
+TEST_F(AffirmationImportFiles, RefusesWhatIsNoRegularFileOrTooLargeWithoutWaiting) {
+    const QString fifo = dir.filePath("pipe.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = write("huge.txt", "I rest\n");
+    ASSERT_TRUE(QFile::resize(huge, Import::kMaxFileBytes + 1)); // sparse: costs no disk
+
+    const QString cases[] = {fifo, "/dev/zero", dir.path(), huge};
+    for (const QString& path : cases) {
+        SCOPED_TRACE(path.toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            Import::readText(path);
+            ADD_FAILURE() << "the file should be refused";
+        } catch (const ImportFileError& error) {
+            EXPECT_TRUE(QString(error.what()).contains(path));
+        }
+        EXPECT_LT(timer.elapsed(), 2000);
+    }
+}
+
+TEST_F(AffirmationImportFiles, ReadsAFileOffTheCallingThreadWithProgress) {
+    QByteArray lines;
+    while (lines.size() < 3 * 1024 * 1024)
+        lines += "I finish what I start.\n";
+    const QString path = write("list.txt", lines + "I rest\n");
+
+    QObject context;
+    QList<qint64> reported;
+    const Qt::HANDLE caller = QThread::currentThreadId();
+    bool progressOnCaller = true;
+    const ImportFileContents contents =
+        test::waitFor(Import::readFile(path, &context, [&](qint64 done, qint64 total) {
+            progressOnCaller = progressOnCaller && QThread::currentThreadId() == caller;
+            reported.append(done);
+            EXPECT_EQ(total, lines.size() + 7);
+        }));
+    QCoreApplication::processEvents(); // the last report may still be queued
+    EXPECT_EQ(contents.format, ImportFormat::plainText);
+    EXPECT_EQ(contents.entries.back().text, "I rest");
+    EXPECT_TRUE(progressOnCaller);
+    ASSERT_GE(reported.size(), 3);
+    EXPECT_EQ(reported.back(), lines.size() + 7);
+
+    const QString json = write("list.json", R"({"affirmations": [{"content": "I run"}, 3]})");
+    const ImportFileContents parsed = test::waitFor(Import::readFile(json, &context, {}));
+    ASSERT_EQ(parsed.jsonEntries.size(), 2u);
+    EXPECT_EQ(parsed.jsonEntries[0].content, "I run");
+    EXPECT_TRUE(parsed.jsonEntries[1].problem.has_value());
+
+    EXPECT_THROW(test::waitFor(Import::readFile(write("empty.csv", "\n"), &context, {})),
+                 ImportNotice);
+    EXPECT_THROW(test::waitFor(Import::readFile(write("bad.json", "{"), &context, {})),
+                 JsonImportError);
 }

@@ -309,6 +309,11 @@ TEST_F(AffirmationManagement, MalformedJsonFailsClearlyAndKeepsWhatCameBefore) {
         {"not JSON", "content,category\nI run,health"},
         {"cut off", R"({"affirmations": [{"content": "I run")"},
         {"deeply nested", QString(100000, '[') + QString(100000, ']')},
+        {"deeply nested member before the list",
+         "{\"version\": " + QString(60000, '[') + QString(60000, ']') +
+             ", \"affirmations\": [{\"content\": \"I run\"}]}"},
+        {"number out of range", R"({"affirmations": [{"content": "I run"}, 1e999]})"},
+        {"content number out of range", R"({"affirmations": [{"content": 1e999}]})"},
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
@@ -322,6 +327,27 @@ TEST_F(AffirmationManagement, MalformedJsonFailsClearlyAndKeepsWhatCameBefore) {
     EXPECT_EQ(contents(service.affirmations()), (QStringList{"I lead", "I rest"}));
     EXPECT_EQ(contents(storage.getAffirmations()), (QStringList{"I lead", "I rest"}));
     EXPECT_EQ(notifications, 0);
+}
+
+TEST_F(AffirmationManagement, JsonDuplicateIsSkippedBeforeItsOtherMembersAreChecked) {
+    seed({fields("a", "I lead")});
+    EXPECT_EQ(service.importFromJson(R"({"affirmations": [
+        {"content": "I lead", "category": 3, "is_active": "yes"},
+        {"content": "I rest"}
+    ]})"),
+              1);
+    EXPECT_EQ(contents(storage.getAffirmations()), (QStringList{"I lead", "I rest"}));
+}
+
+TEST_F(AffirmationManagement, JsonNestingIsReadUpToTheLimitAndRefusedBeyond) {
+    // The root object is the first level, so the version member holds the rest.
+    auto fileNesting = [](int levels) {
+        return "{\"version\": " + QString(levels - 1, '[') + QString(levels - 1, ']') +
+               R"(, "affirmations": [{"content": "I run"}]})";
+    };
+    EXPECT_EQ(service.importFromJson(fileNesting(AffirmationJson::kMaxDepth)), 1);
+    EXPECT_THROW(service.importFromJson(fileNesting(AffirmationJson::kMaxDepth + 1)),
+                 JsonImportError);
 }
 
 TEST_F(AffirmationManagement, CsvEntriesGoThroughTheTrimmedDuplicateTest) {

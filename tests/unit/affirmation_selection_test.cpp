@@ -275,6 +275,65 @@ TEST(SpacedRepetition, ReviewDatesStepInWholeDaysOf24Hours) {
               3 * 86'400'000LL);
 }
 
+TEST_F(AffirmationSelection, OddStoredReviewNumbersAreReadWithinRangeAndStepWithoutOverflow) {
+    seed({fields("a", "I lead")});
+    struct Case {
+        const char* name;
+        const char* columns;
+        int count, level, interval;
+        double ease;
+    };
+    const Case cases[] = {
+        {"largest int",
+         "repetition_count = 2147483647, interval_days = 2147483647, ease_factor = 2.5", 1'000'000,
+         5, 36500, 2.6},
+        {"smallest int",
+         "repetition_count = -2147483648, interval_days = -2147483648, ease_factor = 2.5", 1, 0, 1,
+         1.7},
+        {"beyond 32 bits",
+         "repetition_count = 1099511627776, interval_days = -1099511627776, ease_factor = 1e300, "
+         "conditioning_level = 99",
+         1'000'000, 5, 3, 3.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        file.exec({QStringLiteral("UPDATE affirmations SET %1").arg(c.columns)});
+        service.loadAffirmations();
+        const Affirmation& read = service.affirmations().at(0);
+        EXPECT_GE(read.repetitionCount(), 0);
+        EXPECT_GE(read.intervalDays(), 1);
+        EXPECT_LE(read.conditioningLevel(), 5);
+
+        service.updateSpacedRepetition("a");
+        const Affirmation& stepped = service.affirmations().at(0);
+        EXPECT_EQ(stepped.repetitionCount(), c.count);
+        EXPECT_EQ(stepped.conditioningLevel(), c.level);
+        EXPECT_EQ(stepped.intervalDays(), c.interval);
+        EXPECT_NEAR(stepped.easeFactor(), c.ease, 1e-9);
+        // The review date is one the next start can read back.
+        EXPECT_EQ(storage.getAffirmations().at(0).nextReviewAt(), stepped.nextReviewAt());
+    }
+}
+
+TEST_F(AffirmationSelection, DueComparesInstantsInTheHourTheClocksRepeat) {
+    // 26 October 2025 in London: 01:00-02:00 happens twice. The review falls at 01:50 of
+    // the first pass (00:50 UTC); "now" is 01:30 of the second (01:30 UTC), 40 minutes later.
+    const QDateTime review = QDateTime(QDate(2025, 10, 26), QTime(0, 50), Qt::UTC).toLocalTime();
+    clock.set(QDateTime(QDate(2025, 10, 26), QTime(1, 30), Qt::UTC));
+    AffirmationFields passed = seen("review passed", "");
+    passed.nextReviewAtMs = review.toMSecsSinceEpoch();
+    AffirmationFields ahead = seen("review ahead", "");
+    ahead.nextReviewAtMs = clock.now().addDays(3).toMSecsSinceEpoch();
+    seed({passed, ahead});
+    service.setSmartScheduleEnabled(false);
+
+    int passedPicks = 0;
+    const int draws = 6000;
+    for (int i = 0; i < draws; ++i)
+        passedPicks += pick() == "review passed";
+    EXPECT_NEAR(passedPicks / double(draws), 5.0 / 6, 0.03); // due: five to one
+}
+
 TEST_F(AffirmationSelection, MarkAsShownWritesThroughWithoutNotifying) {
     seed({fields("a", "I lead"), fields("b", "I rest")});
     clock.advanceMs(90'000);

@@ -1,6 +1,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/app_localizations_delegate.h"
 
+#include <QCoreApplication>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,20 @@ TEST_F(InLanguage, UnsupportedLanguageLeavesEnglishInEffect) {
     AppLocalizationsDelegate::load(QLocale(QStringLiteral("de")));
     AppLocalizationsDelegate::load(QLocale(QStringLiteral("ko")));
     EXPECT_EQ(AppLocalizations::navSettings(), QStringLiteral("Settings"));
+}
+
+// Qt's own buttons and dialogs speak the chosen language too, from the system's Qt
+// translations; Portuguese and Chinese find theirs under a country (pt_BR, zh_CN).
+TEST_F(InLanguage, QtsOwnTextsFollowTheLanguage) {
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    for (const QString& language : AppLocalizationsDelegate::supportedLanguages()) {
+        if (language == QStringLiteral("en"))
+            continue;
+        AppLocalizationsDelegate::load(QLocale(language));
+        EXPECT_NE(cancel(), QStringLiteral("Cancel")) << language.toStdString();
+    }
+    AppLocalizationsDelegate::load(QLocale(QStringLiteral("de")));
+    EXPECT_EQ(cancel(), QStringLiteral("Abbrechen"));
 }
 
 TEST(AppLocalizationsLookup, UnsupportedLocaleIsAnError) {

@@ -4,6 +4,7 @@
 #include "services/overlay_service.h"
 #include "services/settings_service.h"
 #include "services/storage_service.h"
+#include "support/database_lock.h"
 #include "support/service_stack.h"
 #include "support/wait_for.h"
 
@@ -127,6 +128,7 @@ TEST_F(Scheduler, DurationShortensWithTheConditioningLevel) {
         startAndRunFirstTick();
         ASSERT_EQ(shows().size(), 1);
         EXPECT_EQ(shows()[0]["duration"].toLongLong(), row.shown);
+        timers().advance(std::chrono::milliseconds(row.shown)); // saved once the flash is over
         EXPECT_EQ(storage().getDisplayHistory().first().durationMs, row.shown);
     }
 }
@@ -157,6 +159,7 @@ TEST_F(Scheduler, ImageAndTextShareTheDuration) {
     ASSERT_EQ(speaker.spoken.size(), 1);
     EXPECT_EQ(speaker.spoken[0].second, QStringLiteral("I see it"));
 
+    timers().advance(375ms);
     const QList<DisplayHistoryEntry> log = storage().getDisplayHistory();
     ASSERT_EQ(log.size(), 1);
     EXPECT_EQ(log[0].durationMs, 750);
@@ -225,6 +228,7 @@ TEST_F(Scheduler, RequestFollowsTheLookSettings) {
     const QVariantMap position = request["position"].toMap();
     EXPECT_EQ(FlashLooks::positionOf(FlashPosition::random, clock().nowMs()),
               QPointF(position["x"].toDouble(), position["y"].toDouble()));
+    timers().advance(500ms);
     EXPECT_EQ(storage().getDisplayHistory().first().position, QStringLiteral("Random"));
 }
 
@@ -235,6 +239,51 @@ TEST_F(Scheduler, RefusedFlashStillCounts) {
     EXPECT_EQ(storage().getDisplayHistory().size(), 1);
     EXPECT_TRUE(affirmations().affirmations().first().lastShownAt().has_value());
     EXPECT_TRUE(timers().nextOneShotIn().has_value()) << "the loop goes on";
+}
+
+TEST_F(Scheduler, FlashesThatCannotBeSavedWaitInMemoryAndAreSavedOnceLater) {
+    settings().setFlashDuration(1500);
+    settings().setIntensity(Intensity::minimal); // no second flash within these minutes
+    seed({.content = QStringLiteral("I act")});
+    auto lock = std::make_unique<DatabaseLock>(stack->file.path());
+    startAndRunFirstTick();
+    const QDateTime shownAt = clock().now();
+    timers().advance(1500ms);
+    EXPECT_EQ(flashCalls(), (QStringList{"showOverlay", "hideOverlay"}))
+        << "the hide does not wait on the database";
+    EXPECT_EQ(overlay().unsavedFlashCount(), 1);
+    EXPECT_EQ(storage().historyWriteProblem(), "another program is using the database");
+    const Affirmation& shown = affirmations().affirmations().first();
+    EXPECT_EQ(shown.lastShownAt(), shownAt) << "the list knows at once";
+    EXPECT_EQ(shown.repetitionCount(), 1);
+
+    timers().advance(OverlayService::kSaveRetryPeriod);
+    EXPECT_EQ(overlay().unsavedFlashCount(), 1) << "still locked";
+    lock.reset();
+    timers().advance(OverlayService::kSaveRetryPeriod);
+    EXPECT_EQ(overlay().unsavedFlashCount(), 0);
+    EXPECT_EQ(storage().historyWriteProblem(), std::nullopt);
+    const QList<DisplayHistoryEntry> log = storage().getDisplayHistory();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_EQ(log[0].displayedAt, shownAt) << "dated when it was shown, not when saved";
+    const Affirmation stored = storage().getAffirmations().first();
+    EXPECT_EQ(stored.lastShownAt(), shownAt);
+    EXPECT_EQ(stored.repetitionCount(), 1);
+
+    timers().advance(OverlayService::kSaveRetryPeriod);
+    EXPECT_EQ(storage().getDisplayHistory().size(), 1) << "nothing is written twice";
+}
+
+TEST_F(Scheduler, StoppingSavesWhatIsWaiting) {
+    seed({.content = QStringLiteral("I act")});
+    auto lock = std::make_unique<DatabaseLock>(stack->file.path());
+    startAndRunFirstTick();
+    timers().advance(500ms);
+    ASSERT_EQ(overlay().unsavedFlashCount(), 1);
+    lock.reset();
+    test::waitFor(overlay().stop());
+    EXPECT_EQ(overlay().unsavedFlashCount(), 0);
+    EXPECT_EQ(storage().getDisplayHistory().size(), 1);
 }
 
 TEST_F(Scheduler, LoopRunsOnceAndWaitsFromTheEndOfEachFlash) {

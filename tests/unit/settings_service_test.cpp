@@ -14,6 +14,7 @@
 #include <limits>
 
 #include <functional>
+#include <vector>
 
 using namespace brevola;
 using namespace brevola::test;
@@ -127,6 +128,48 @@ TEST_F(SettingsFixture, OddStoredValuesFallBackKeyByKey) {
     EXPECT_FALSE(s.deviceToken.isEmpty());
     EXPECT_EQ(host.argumentsOf("setMonitorMode"),
               (QList<QVariant>{QVariantMap{{"mode", "specific"}, {"monitorIndex", qint64(2)}}}));
+}
+
+TEST_F(SettingsFixture, StoredNumbersAreKeptWithinTheirMeaningfulRange) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> rows;
+        std::function<void(const AppSettings&)> check;
+    };
+    const Case cases[] = {
+        {"huge",
+         {{"active_hours_start", "99999999:99999999"},
+          {"active_hours_end", "-5:-1"},
+          {"flash_duration_ms", "2147483647"},
+          {"flash_font_size", "1e308"},
+          {"tts_volume", "7"},
+          {"specific_monitor_index", "-2147483648"},
+          {"active_days", "0,99999999999,3"}},
+         [](const AppSettings& s) {
+             EXPECT_EQ(s.activeHoursStart, (TimeOfDay{23, 59}));
+             EXPECT_EQ(s.activeHoursEnd, (TimeOfDay{0, 0}));
+             EXPECT_EQ(s.flashDurationMs, 2000);
+             EXPECT_EQ(s.flashFontSize, 64.0);
+             EXPECT_EQ(s.ttsVolume, 1.0);
+             EXPECT_EQ(s.specificMonitorIndex, 0);
+             EXPECT_EQ(s.activeDays, (QList<int>{1, 7, 3}));
+         }},
+        {"tiny",
+         {{"flash_duration_ms", "-1"}, {"flash_font_size", "0.5"}, {"tts_volume", "-1e-9"}},
+         [](const AppSettings& s) {
+             EXPECT_EQ(s.flashDurationMs, 10);
+             EXPECT_EQ(s.flashFontSize, 18.0);
+             EXPECT_EQ(s.ttsVolume, 0.0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [key, value] : c.rows)
+            store(key, value);
+        SettingsService loaded{storage, overlay, clock};
+        load(loaded);
+        c.check(loaded.settings());
+    }
 }
 
 TEST_F(SettingsFixture, EverySetterSurvivesARestart) {

@@ -1,16 +1,30 @@
 #include "app_services.h"
 #include "brevola_app.h"
+#include "l10n/app_localizations.h"
+#include "l10n/app_localizations_delegate.h"
+#include "screens/main/main_tabs.h"
+#include "screens/main/nav_item.h"
+#include "screens/main/sidebar.h"
+#include "screens/main_screen.h"
+#include "screens/onboarding/focus_area_list.h"
+#include "screens/onboarding/focus_area_row.h"
+#include "screens/onboarding/onboarding_screen.h"
 #include "services/tray_service.h"
 #include "startup_hand_offs.h"
+#include "support/network_services.h"
 #include "support/service_stack.h"
 #include "support/wait_for.h"
 #include "theme/app_theme.h"
+#include "widgets/eventually.h"
 #include "window_control.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace brevola;
 using namespace brevola::test;
@@ -28,19 +42,38 @@ public:
     int hidden = 0;
 };
 
-struct RootApplication : ::testing::Test {
+// The services of one installation; the root application is made on them when a test
+// has set up what the start finds.
+struct Installation : ::testing::Test {
     ServiceStack stack;
     TrayService tray{stack.overlay, stack.settings, stack.clock, [](int) {}};
-    AppServices services{stack.storage, stack.settings, stack.affirmations, stack.overlay, tray};
+    NetworkServices network{stack.clock};
+    AppServices services{stack.storage, stack.settings, stack.affirmations, network.speech,
+                         stack.overlay, tray,           network.api};
     RecordingWindow window;
-    BrevolaApp app{services, window, stack.clock};
+
+    std::unique_ptr<BrevolaApp> start() {
+        auto app = std::make_unique<BrevolaApp>(services, window, stack.clock);
+        connectStartupHandOffs(*app, services, window);
+        app->resize(900, 600);
+        app->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(app.get()));
+        return app;
+    }
+
+    void TearDown() override { AppLocalizationsDelegate::load(QLocale(QLocale::English)); }
+};
+
+// A user who has been through the first-run flow.
+struct RootApplication : Installation {
+    std::unique_ptr<BrevolaApp> started;
+    BrevolaApp* app = nullptr;
 
     void SetUp() override {
-        connectStartupHandOffs(app, services, window);
+        stack.settings.completeOnboarding();
         test::waitFor(tray.initialize());
-        app.resize(900, 600);
-        app.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&app));
+        started = start();
+        app = started.get();
     }
 
     void clickTray(const QString& label) {
@@ -51,6 +84,64 @@ struct RootApplication : ::testing::Test {
 };
 
 } // namespace
+
+TEST_F(Installation, ANewUserStartsOnTheFirstRunScreenAndFinishingItOpensTheMainWindow) {
+    test::waitFor(tray.initialize());
+    std::unique_ptr<BrevolaApp> app = start();
+    auto* onboarding = qobject_cast<OnboardingScreen*>(&app->homeScreen());
+    ASSERT_NE(onboarding, nullptr);
+    // Nothing flashes during the first-run flow.
+    QTest::qWait(50);
+    EXPECT_EQ(stack.timers.pendingCount(), 0);
+
+    onboarding->handleNext();
+    QTest::mouseClick(&onboarding->focusAreas().row(GoalCategory::mindset), Qt::LeftButton);
+    onboarding->handleNext();
+    ASSERT_TRUE(eventually([&] { return !onboarding->isBusy(); }, 5000));
+    onboarding->handleNext();
+    EXPECT_NE(qobject_cast<MainScreen*>(&app->homeScreen()), nullptr);
+    // The flash loop starts with the main window: its first tick is waiting.
+    EXPECT_TRUE(eventually([&] { return stack.timers.pendingCount() > 0; }))
+        << stack.timers.pendingCount();
+}
+
+TEST_F(Installation, QuittingOnTheReadyStepStillOpensTheMainWindowNextTime) {
+    {
+        std::unique_ptr<BrevolaApp> first = start();
+        auto& onboarding = static_cast<OnboardingScreen&>(first->homeScreen());
+        onboarding.handleNext();
+        QTest::mouseClick(&onboarding.focusAreas().row(GoalCategory::focus), Qt::LeftButton);
+        onboarding.handleNext();
+        ASSERT_TRUE(eventually([&] { return !onboarding.isBusy(); }, 5000));
+    }
+    // The next start reads what the first one stored.
+    SettingsService reloaded{stack.storage, stack.bridge, stack.clock};
+    test::waitFor(reloaded.loadSettings());
+    EXPECT_TRUE(reloaded.settings().onboardingComplete);
+    EXPECT_NE(qobject_cast<MainScreen*>(&start()->homeScreen()), nullptr);
+}
+
+TEST_F(Installation, ChangingTheLanguageRetranslatesTheOpenScreensAtOnce) {
+    std::unique_ptr<BrevolaApp> app = start();
+    auto& onboarding = static_cast<OnboardingScreen&>(app->homeScreen());
+    onboarding.handleNext();
+    QTest::mouseClick(&onboarding.focusAreas().row(GoalCategory::focus), Qt::LeftButton);
+    stack.settings.setLocale(QStringLiteral("de"));
+    EXPECT_TRUE(eventually([&] { return onboarding.primaryButton().text() == "Weiter"; }));
+    EXPECT_EQ(onboarding.step(), OnboardingScreen::kFocusAreasStep);
+    EXPECT_EQ(onboarding.selectedGoals(), QList<GoalCategory>{GoalCategory::focus});
+
+    stack.settings.completeOnboarding();
+    std::unique_ptr<BrevolaApp> later = start();
+    auto& main = static_cast<MainScreen&>(later->homeScreen());
+    const QString germanSettings = AppLocalizations::navSettings();
+    stack.settings.setLocale(QStringLiteral("ja"));
+    EXPECT_NE(AppLocalizations::navSettings(), germanSettings);
+    EXPECT_TRUE(eventually([&] {
+        return main.sidebar().navItem(kSettingsTab).accessibleName() ==
+               AppLocalizations::navSettings();
+    }));
+}
 
 TEST_F(RootApplication, CloseButtonHidesTheWindowAndTheTrayBringsItBack) {
     emit window.closeRequested();
@@ -65,7 +156,7 @@ TEST_F(RootApplication, FlashLoopStartsAfterTheMainScreensFirstFrame) {
     // The recording poll and the first tick, four seconds on.
     EXPECT_TRUE(QTest::qWaitFor([this] { return stack.timers.pendingCount() == 2; }));
     EXPECT_EQ(stack.timers.nextOneShotIn(), 4000);
-    app.repaint();
+    app->repaint();
     FakeTimers::settle();
     EXPECT_EQ(stack.timers.pendingCount(), 2);
 }
@@ -78,4 +169,14 @@ TEST_F(RootApplication, ThemeFollowsTheSettings) {
     EXPECT_EQ(qApp->palette().color(QPalette::Window), light);
     stack.settings.setThemeMode(ThemeMode::dark);
     EXPECT_EQ(qApp->palette().color(QPalette::Window), dark);
+}
+
+TEST_F(RootApplication, OpenSettingsBringsTheWindowForwardOnTheSettingsTab) {
+    auto* mainScreen = app->findChild<MainScreen*>();
+    ASSERT_NE(mainScreen, nullptr);
+    ASSERT_NE(mainScreen->selectedTab(), kSettingsTab);
+    const int shownBefore = window.shown;
+    app->openSettings();
+    EXPECT_EQ(mainScreen->selectedTab(), kSettingsTab);
+    EXPECT_EQ(window.shown, shownBefore + 1);
 }

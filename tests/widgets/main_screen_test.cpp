@@ -1,4 +1,6 @@
 #include "app_services.h"
+#include "l10n/app_localizations.h"
+#include "screens/affirmations/affirmations_screen.h"
 #include "screens/main/add_affirmation_dialog.h"
 #include "screens/main/nav_item.h"
 #include "screens/main/pause_menu_button.h"
@@ -6,10 +8,13 @@
 #include "screens/main/sidebar.h"
 #include "screens/main/status_indicator.h"
 #include "screens/main_screen.h"
-#include "screens/placeholder_screen.h"
 #include "services/tray_service.h"
+#include "support/database_lock.h"
+#include "support/network_services.h"
 #include "support/service_stack.h"
 #include "support/wait_for.h"
+#include "widgets/eventually.h"
+#include "widgets/expected_warnings.h"
 #include "widgets/notice_bar.h"
 
 #include <QApplication>
@@ -28,30 +33,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// QTRY_ macros report to QtTest's log, which GoogleTest never reads: wait here instead.
-template <typename Condition>::testing::AssertionResult eventually(Condition condition) {
-    if (QTest::qWaitFor(condition, 2000))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "not so within 2 s";
-}
-
-// Collects the warnings a test provokes on purpose, so the runner does not count them as
-// faults; restores the runner's handler when it goes.
-class ExpectedWarnings {
-public:
-    ExpectedWarnings() : previous_(qInstallMessageHandler(&ExpectedWarnings::collect)) {
-        messages.clear();
-    }
-    ~ExpectedWarnings() { qInstallMessageHandler(previous_); }
-    static inline QStringList messages;
-
-private:
-    static void collect(QtMsgType, const QMessageLogContext&, const QString& message) {
-        messages.append(message);
-    }
-    QtMessageHandler previous_;
-};
-
 // The main screen on real services and a real database file, with the host faked on the
 // channel and the scheduler's time driven by hand, on Friday 14 March 2025, 09:26.
 class MainScreenTest : public ::testing::Test {
@@ -66,7 +47,9 @@ protected:
     OverlayService& overlay = stack.overlay;
     TempDatabase& file = stack.file;
     TrayService tray{overlay, settings, clock, [](int) {}};
-    AppServices services{storage, settings, affirmations, overlay, tray};
+    NetworkServices network{clock};
+    AppServices services{storage, settings, affirmations, network.speech,
+                         overlay, tray,     network.api};
     std::unique_ptr<MainScreen> screen;
 
     void SetUp() override { clock.set(localTime(2025, 3, 14, 9, 26)); }
@@ -103,10 +86,8 @@ protected:
         QTest::simulateEvent(target, false, key, modifiers, QString(), autoRepeat);
     }
 
-    QString shownTitle() const {
-        auto* placeholder = qobject_cast<PlaceholderScreen*>(&screen->currentScreen());
-        return placeholder ? placeholder->title() : QString();
-    }
+    // Every screen is named after its tab for screen readers.
+    QString shownTitle() const { return screen->currentScreen().accessibleName(); }
 
     QList<AddAffirmationDialog*> openDialogs() const {
         QList<AddAffirmationDialog*> dialogs;
@@ -443,3 +424,30 @@ TEST_F(MainScreenTest, TellsOnceThatItsFirstFrameIsDrawn) {
 }
 
 } // namespace
+
+TEST_F(MainScreenTest, UnsavedHistoryIsALastingNoticeUntilSavingWorksAgain) {
+    showScreen();
+    stack.seed({.content = QStringLiteral("I act")});
+    auto lock = std::make_unique<DatabaseLock>(file.path());
+    {
+        const ExpectedWarnings warnings;
+        test::waitFor(overlay.start());
+        timers.advance(OverlayService::kFirstTickDelay + 500ms);
+    }
+    NoticeBar& notice = screen->notices();
+    const QString lasting = "Your flashes are not being saved to your history: another program "
+                            "is using the database. Brevola keeps them and tries again.";
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_EQ(notice.text(), lasting);
+    EXPECT_EQ(notice.background(), QColor("#EF4444"));
+
+    // A short notice shows over it, and it comes back afterwards.
+    notice.showNotice(QStringLiteral("Saved."), NoticeBar::Kind::Success, 50ms);
+    EXPECT_EQ(notice.text(), "Saved.");
+    EXPECT_TRUE(eventually([&] { return notice.text() == lasting && notice.isVisible(); }));
+
+    lock.reset();
+    timers.advance(OverlayService::kSaveRetryPeriod);
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_EQ(storage.getDisplayHistory().size(), 1);
+}

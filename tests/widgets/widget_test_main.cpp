@@ -21,6 +21,11 @@ void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
     // The offscreen platform has no tray; Qt says so when a tray icon is created.
     if (message.contains(QLatin1String("systemTrayWindowChanged")))
         return;
+    // Build machines have no sound server; Qt Multimedia says so when speech plays.
+    if (message.startsWith(QLatin1String("PulseAudioService:")) ||
+        (QLatin1String(context.category).startsWith(QLatin1String("qt.multimedia")) &&
+         message.contains(QLatin1String("Failed to connect"))))
+        return;
     if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr)
         ADD_FAILURE() << "Qt warning: " << message.toStdString();
 }
@@ -31,6 +36,9 @@ void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    // Screens that follow the system language speak English here, whatever the machine's.
+    qputenv("LANGUAGE", QByteArrayLiteral("en_US"));
+    qputenv("LC_ALL", QByteArrayLiteral("en_US.UTF-8"));
     QApplication app(argc, argv);
     previousHandler = qInstallMessageHandler(failOnWarning);
     // Tests read the interface texts in English unless they switch the language.

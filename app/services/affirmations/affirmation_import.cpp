@@ -3,6 +3,14 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace brevola::AffirmationImport {
 namespace {
 
@@ -34,15 +42,50 @@ ImportFormat formatOf(const QString& path) {
     return ImportFormat::plainText;
 }
 
-QString readText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+QString readText(const QString& path, const ReadProgress& progress) {
+    // Opened without waiting, so a pipe cannot hang the import before it is refused.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        throw ImportFileError(QStringLiteral("Cannot open %1: %2")
+                                  .arg(path, QString::fromLocal8Bit(std::strerror(errno)))
+                                  .toStdString());
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         throw ImportFileError(
             QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()).toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        throw ImportFileError(QStringLiteral("%1 is not a regular file.").arg(path).toStdString());
+    const qint64 size = status.st_size;
+    if (size > kMaxFileBytes)
         throw ImportFileError(
-            QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()).toStdString());
+            QStringLiteral("%1 is too large to import (%2 MB; the limit is %3 MB).")
+                .arg(path)
+                .arg(size / (1024 * 1024))
+                .arg(kMaxFileBytes / (1024 * 1024))
+                .toStdString());
+
+    constexpr qint64 kChunk = 1024 * 1024;
+    QByteArray bytes;
+    bytes.reserve(size);
+    while (true) {
+        const QByteArray chunk = file.read(kChunk);
+        if (file.error() != QFileDevice::NoError)
+            throw ImportFileError(
+                QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()).toStdString());
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() > kMaxFileBytes)
+            throw ImportFileError(
+                QStringLiteral("%1 is too large to import.").arg(path).toStdString());
+        if (progress)
+            progress(bytes.size(), std::max<qint64>(size, bytes.size()));
+    }
     if (bytes.contains('\0'))
         throw ImportFileError("The file is not a text file.");
 

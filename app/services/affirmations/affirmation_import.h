@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -41,10 +42,17 @@ namespace AffirmationImport {
 // including no extension, is plain text.
 ImportFormat formatOf(const QString& path);
 
+// No list of affirmations comes near this; anything larger is refused before reading.
+constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
+// Bytes read so far and the file's size, reported as the reading goes.
+using ReadProgress = std::function<void(qint64 done, qint64 total)>;
+
 // The whole file as UTF-8 text, a leading byte-order mark dropped. Throws ImportFileError
-// when the file cannot be opened or is not UTF-8 text (invalid bytes, or NUL bytes, which
-// no text file holds).
-QString readText(const QString& path);
+// when the file cannot be opened, is no regular file (a folder, pipe or device), is larger
+// than kMaxFileBytes, or is not UTF-8 text (invalid bytes, or NUL bytes, which no text
+// file holds).
+QString readText(const QString& path, const ReadProgress& progress = {});
 
 // Splits one CSV line at commas outside double quotes; a doubled quote inside quotes is
 // one quote. Each field is trimmed. Always at least one field.

@@ -4,10 +4,10 @@
 #include <QList>
 #include <QString>
 
-#include <nlohmann/json.hpp>
-
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace brevola {
 
@@ -23,22 +23,27 @@ public:
 // spaces per level, members in that order.
 namespace AffirmationJson {
 
+// Deeper nesting than this is refused: no export comes near it, and the limit keeps a
+// hostile file from exhausting the stack.
+constexpr int kMaxDepth = 256;
+
 // One element of "affirmations" as an import reads it.
 struct Entry {
-    QString content;
+    // None when the element is not an object with a string "content".
+    std::optional<QString> content;
     std::optional<QString> category;
     bool isActive = true;
+    // Why the element cannot be imported. An element with content but a bad category or
+    // is_active fails the import only when it is not skipped as a duplicate first.
+    std::optional<std::string> problem;
 };
 
 QString exportList(const QList<Affirmation>& affirmations, const QDateTime& exportedAt);
 
-// The "affirmations" array of an export file. Throws JsonImportError when the text is
-// not JSON or has no such array in an object at its root.
-nlohmann::ordered_json affirmationsOf(const QString& text);
-
-// Reads element `index` (counted from 0) of that array; throws JsonImportError when it is
-// not an object, its content is not a string, or category or is_active have another type.
-Entry entryOf(const nlohmann::ordered_json& element, std::size_t index);
+// The elements of the "affirmations" array, in file order. Throws JsonImportError when the
+// text is not JSON, nests deeper than kMaxDepth, or has no such array in an object at its
+// root; problems of single elements are left in their entries.
+std::vector<Entry> readEntries(const QString& text);
 
 } // namespace AffirmationJson
 } // namespace brevola

@@ -6,13 +6,6 @@
 #include <cmath>
 
 namespace brevola::SpacedRepetition {
-namespace {
-
-// Past level 3 the interval multiplies on every flash, and a list of one affirmation
-// flashes many times a day; a century is "not again" and keeps the numbers and dates sane.
-constexpr double kMaxIntervalDays = 36500;
-
-} // namespace
 
 int conditioningLevel(int repetitionCount) {
     if (repetitionCount >= 40)
@@ -29,22 +22,26 @@ int conditioningLevel(int repetitionCount) {
 }
 
 Affirmation afterRepetition(const Affirmation& affirmation, const QDateTime& now) {
-    const int previousCount = affirmation.repetitionCount();
-    const int count = previousCount + 1;
+    // The record's numbers are brought into range first, so none of the steps overflows.
+    const int previousCount = std::clamp(affirmation.repetitionCount(), 0, kMaxRepetitionCount);
+    const int count = std::min(previousCount + 1, kMaxRepetitionCount);
     const int level = conditioningLevel(count);
 
-    const int shortfall = 5 - level;
-    const double easeFactor = std::clamp(
-        affirmation.easeFactor() + (0.1 - shortfall * (0.08 + 0.02 * shortfall)), 1.3, 3.0);
+    const int shortfall = kMaxConditioningLevel - level;
+    const double previousEase =
+        std::isfinite(affirmation.easeFactor()) ? affirmation.easeFactor() : kNewEaseFactor;
+    const double easeFactor =
+        std::clamp(previousEase + (0.1 - shortfall * (0.08 + 0.02 * shortfall)), kMinEaseFactor,
+                   kMaxEaseFactor);
 
-    int intervalDays = affirmation.intervalDays();
+    int intervalDays = std::clamp(affirmation.intervalDays(), 1, kMaxIntervalDays);
     if (previousCount == 0)
         intervalDays = 1;
     else if (previousCount == 1)
         intervalDays = 3;
     else if (level >= 3)
-        intervalDays =
-            static_cast<int>(std::min(std::round(intervalDays * easeFactor), kMaxIntervalDays));
+        intervalDays = static_cast<int>(
+            std::min(std::round(intervalDays * easeFactor), double(kMaxIntervalDays)));
 
     return affirmation.copyWith({
         .repetitionCount = count,

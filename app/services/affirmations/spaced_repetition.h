@@ -10,6 +10,16 @@ class Affirmation;
 // comes from the number of repetitions so far.
 namespace SpacedRepetition {
 
+// Past level 3 the interval multiplies on every flash, and a list of one affirmation
+// flashes many times a day; a century is "not again" and keeps the numbers and dates sane.
+constexpr int kMaxIntervalDays = 36500;
+// Far more flashes than a lifetime holds; the count stops there instead of overflowing.
+constexpr int kMaxRepetitionCount = 1'000'000;
+constexpr double kNewEaseFactor = 2.5;
+constexpr double kMinEaseFactor = 1.3;
+constexpr double kMaxEaseFactor = 3.0;
+constexpr int kMaxConditioningLevel = 5;
+
 // 0 for 1-2 repetitions, then 1 from 3, 2 from 8, 3 from 15, 4 from 25, 5 from 40.
 int conditioningLevel(int repetitionCount);
 

@@ -1,6 +1,5 @@
 #include "services/affirmations/weighted_choice.h"
 
-#include "core/local_time_zone.h"
 #include "core/random_source.h"
 #include "models/affirmation.h"
 
@@ -106,7 +105,7 @@ DayPart dayPartOfCategory(const std::optional<QString>& category) {
 SelectionKey SelectionKey::of(const Affirmation& affirmation) {
     SelectionKey key;
     if (affirmation.nextReviewAtMs())
-        key.nextReviewMs = localTimeOfEpochMs(*affirmation.nextReviewAtMs());
+        key.nextReviewMs = *affirmation.nextReviewAtMs();
     key.dayPart = dayPartOfCategory(affirmation.category());
     key.active = affirmation.isActive();
     key.neverShown = !affirmation.lastShownAtMs().has_value();

@@ -26,7 +26,8 @@ DayPart dayPartOfCategory(const std::optional<QString>& category);
 struct SelectionKey {
     static constexpr qint64 kNoReview = std::numeric_limits<qint64>::min();
 
-    // Wall-clock milliseconds of the next review.
+    // The instant of the next review, in milliseconds since the epoch: in the hour that
+    // repeats when the clocks go back, wall-clock times would order it wrongly.
     qint64 nextReviewMs = kNoReview;
     DayPart dayPart = DayPart::none;
     bool active = false;
@@ -36,11 +37,11 @@ struct SelectionKey {
 };
 
 // Picks a position among the active keys as a draw from this weighted list would:
-// each due key (no review date, or one before now; both wall-clock milliseconds) five times, then
-// each never-shown key that is not due three times, then every other active key once, all in list
-// order. With a preferred part of the day, the entries of that part are drawn from instead when a
-// first draw in [0, 1) is below 0.7. The list itself is never built. None when no key
-// is active, and then nothing is drawn.
+// each due key (no review date, or one before now; both milliseconds since the epoch) five times,
+// then each never-shown key that is not due three times, then every other active key once, all in
+// list order. With a preferred part of the day, the entries of that part are drawn from instead
+// when a first draw in [0, 1) is below 0.7. The list itself is never built. None when no key is
+// active, and then nothing is drawn.
 std::optional<qsizetype> chooseWeighted(std::span<const SelectionKey> keys, qint64 nowMs,
                                         std::optional<DayPart> preferred, RandomSource& random);
 

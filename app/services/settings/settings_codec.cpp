@@ -4,30 +4,49 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace brevola::SettingsCodec {
 namespace {
 
-std::optional<int> readInt(const QString& text) {
+// A file written by another build or by hand may hold any number; each is kept within the
+// range where it means something, so no later arithmetic on it can overflow.
+template <typename Number> struct Range {
+    Number lowest;
+    Number highest;
+    Number clamp(Number value) const { return std::clamp(value, lowest, highest); }
+};
+
+constexpr Range<int> kFlashDurationMs{10, 2000};
+constexpr Range<double> kFlashFontSize{18.0, 64.0};
+constexpr Range<double> kTtsVolume{0.0, 1.0};
+constexpr Range<int> kMonitorIndex{0, 63};
+constexpr Range<int> kHour{0, 23};
+constexpr Range<int> kMinute{0, 59};
+constexpr Range<int> kWeekday{1, 7};
+
+std::optional<int> readInt(const QString& text, Range<int> range) {
     bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return static_cast<int>(std::clamp<qlonglong>(value, range.lowest, range.highest));
 }
 
 // A NaN or infinite size or volume would be no usable setting either.
-std::optional<double> readReal(const QString& text) {
+std::optional<double> readReal(const QString& text, Range<double> range) {
     bool ok = false;
     const double value = text.toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    return ok && std::isfinite(value) ? std::optional<double>(range.clamp(value)) : std::nullopt;
 }
 
 std::optional<TimeOfDay> readTime(const QString& text) {
     const QStringList parts = text.split(u':');
     if (parts.size() != 2)
         return std::nullopt;
-    const std::optional<int> hour = readInt(parts[0]);
-    const std::optional<int> minute = readInt(parts[1]);
+    const std::optional<int> hour = readInt(parts[0], kHour);
+    const std::optional<int> minute = readInt(parts[1], kMinute);
     if (!hour || !minute)
         return std::nullopt;
     return TimeOfDay{*hour, *minute};
@@ -38,7 +57,7 @@ QList<int> readDays(const QString& text) {
         return {1, 2, 3, 4, 5};
     QList<int> days;
     for (const QString& part : text.split(u','))
-        days.append(readInt(part.trimmed()).value_or(1));
+        days.append(readInt(part.trimmed(), kWeekday).value_or(1));
     return days;
 }
 
@@ -63,11 +82,11 @@ StoredSettings decode(const QMap<QString, QString>& table) {
 
     AppSettings s;
     s.deviceToken = text(Keys::deviceToken);
-    s.flashDurationMs = readInt(text(Keys::flashDurationMs)).value_or(500);
+    s.flashDurationMs = readInt(text(Keys::flashDurationMs), kFlashDurationMs).value_or(500);
     s.flashPosition =
         flashPositionFromCode(text(Keys::flashPosition)).value_or(FlashPosition::middleCenter);
     s.intensity = intensityFromLabel(text(Keys::intensity)).value_or(Intensity::medium);
-    s.flashFontSize = readReal(text(Keys::flashFontSize)).value_or(32.0);
+    s.flashFontSize = readReal(text(Keys::flashFontSize), kFlashFontSize).value_or(32.0);
     s.activeHoursStart = readTime(text(Keys::activeHoursStart)).value_or(TimeOfDay{9, 0});
     s.activeHoursEnd = readTime(text(Keys::activeHoursEnd)).value_or(TimeOfDay{18, 0});
     s.activeDays = readDays(text(Keys::activeDays));
@@ -76,10 +95,10 @@ StoredSettings decode(const QMap<QString, QString>& table) {
     s.startAtLogin = onUnlessFalse(Keys::startAtLogin);
     s.themeMode = text(Keys::theme) == u"light" ? ThemeMode::light : ThemeMode::dark;
     s.monitorMode = monitorModeFromId(text(Keys::monitorMode)).value_or(MonitorMode::primary);
-    s.specificMonitorIndex = readInt(text(Keys::specificMonitorIndex)).value_or(0);
+    s.specificMonitorIndex = readInt(text(Keys::specificMonitorIndex), kMonitorIndex).value_or(0);
     s.ttsEnabled = offUnlessTrue(Keys::ttsEnabled);
     s.ttsVoice = ttsVoiceFromId(text(Keys::ttsVoice));
-    s.ttsVolume = readReal(text(Keys::ttsVolume)).value_or(0.5);
+    s.ttsVolume = readReal(text(Keys::ttsVolume), kTtsVolume).value_or(0.5);
     s.fontRotationEnabled = onUnlessFalse(Keys::fontRotationEnabled);
     s.colourRotationEnabled = onUnlessFalse(Keys::colourRotationEnabled);
     s.smartScheduleEnabled = onUnlessFalse(Keys::smartScheduleEnabled);

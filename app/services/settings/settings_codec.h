@@ -52,7 +52,8 @@ struct StoredSettings {
 };
 
 // The texts the settings table stores, and how they are read back. Reading never fails:
-// a missing or unreadable value gives that key's fallback.
+// a missing or unreadable value gives that key's fallback, and a number outside its
+// meaningful range is brought to the nearest end of it.
 namespace SettingsCodec {
 
 // The device token is taken as stored; the caller makes a new one when it is empty.

@@ -125,10 +125,14 @@ void insertDefaultAffirmations(const QSqlDatabase& db, const QDateTime& now) {
 }
 
 void ensureIndexes(const QSqlDatabase& db) {
-    execute(
-        db,
-        QStringLiteral(
-            "CREATE INDEX IF NOT EXISTS display_log_displayed_at ON display_log (displayed_at)"));
+    // Asked first: even a CREATE that has nothing to do fails on a read-only file, which
+    // must still open.
+    SqlStatement exists(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE "
+                                           "type = 'index' AND name = 'display_log_displayed_at'"));
+    exists.run();
+    if (exists.scalar().toInt() == 0)
+        execute(db, QStringLiteral(
+                        "CREATE INDEX display_log_displayed_at ON display_log (displayed_at)"));
 }
 
 } // namespace brevola::DatabaseSchema

@@ -9,7 +9,8 @@ namespace {
 [[noreturn]] void fail(const QSqlQuery& query, const QString& what) {
     throw StorageError(QStringLiteral("%1 failed: %2 [%3]")
                            .arg(what, query.lastError().text(), query.lastQuery())
-                           .toStdString());
+                           .toStdString(),
+                       sqliteCodeOf(query.lastError()));
 }
 
 // Qt binds a null QString as SQL NULL; text that is merely empty must stay text.
@@ -20,6 +21,13 @@ QVariant boundValue(const QVariant& value) {
 }
 
 } // namespace
+
+int sqliteCodeOf(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    // Extended codes carry the primary code in their low byte.
+    return ok ? code & 0xff : 0;
+}
 
 SqlStatement::SqlStatement(const QSqlDatabase& db, const QString& sql) : query_(db) {
     query_.setForwardOnly(true);

@@ -3,6 +3,7 @@
 #include "models/row_reader.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -15,8 +16,17 @@ namespace brevola {
 // A database failure: opening, a migration step or a query.
 class StorageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StorageError(const std::string& what, int sqliteCode = 0)
+        : std::runtime_error(what), sqliteCode_(sqliteCode) {}
+    // SQLite's primary result code (SQLITE_BUSY, SQLITE_FULL, ...), or 0 when unknown.
+    int sqliteCode() const { return sqliteCode_; }
+
+private:
+    int sqliteCode_;
 };
+
+// The SQLite primary result code behind a Qt SQL error, or 0.
+int sqliteCodeOf(const QSqlError& error);
 
 // A prepared statement with bound parameters that throws StorageError on failure.
 class SqlStatement {

@@ -9,14 +9,15 @@
 #include <memory>
 
 namespace brevola {
-namespace {
 
-sqlite3* handleOf(const QSqlDatabase& db) {
+sqlite3* sqliteHandleOf(const QSqlDatabase& db) {
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         throw StorageError("the database connection is not an SQLite connection");
     return *static_cast<sqlite3* const*>(handle.constData());
 }
+
+namespace {
 
 class StatementRow final : public ColumnSource {
 public:
@@ -55,17 +56,20 @@ private:
 
 void forEachSqliteRow(const QSqlDatabase& db, const QString& sql,
                       const std::function<void(const ColumnSource& row)>& visit) {
-    sqlite3* handle = handleOf(db);
+    sqlite3* handle = sqliteHandleOf(db);
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &raw, nullptr) != SQLITE_OK)
-        throw StorageError(std::string("preparing a query failed: ") + sqlite3_errmsg(handle));
+    if (const int status = sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &raw, nullptr);
+        status != SQLITE_OK)
+        throw StorageError(std::string("preparing a query failed: ") + sqlite3_errmsg(handle),
+                           status & 0xff);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
     const StatementRow row(raw);
     int status;
     while ((status = sqlite3_step(raw)) == SQLITE_ROW)
         visit(row);
     if (status != SQLITE_DONE)
-        throw StorageError(std::string("reading rows failed: ") + sqlite3_errmsg(handle));
+        throw StorageError(std::string("reading rows failed: ") + sqlite3_errmsg(handle),
+                           status & 0xff);
 }
 
 } // namespace brevola

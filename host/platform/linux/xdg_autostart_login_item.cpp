@@ -13,7 +13,7 @@ namespace brevola::host {
 namespace {
 
 const QString kAutostartFolder = QStringLiteral("autostart");
-const QString kFileName = QStringLiteral("brevola.desktop");
+const QString kFileName = QStringLiteral("com.brevola.Brevola.desktop");
 
 bool hasLineBreakOrControl(const QString& text) {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20; });

@@ -9,7 +9,8 @@
 namespace brevola::host {
 
 // Starts the program at login through an XDG autostart entry,
-// $XDG_CONFIG_HOME/autostart/brevola.desktop, which every common desktop reads.
+// $XDG_CONFIG_HOME/autostart/com.brevola.Brevola.desktop (named after the application
+// id, like the installed entry), which every common desktop reads.
 class XdgAutostartLoginItem : public LoginItem {
 public:
     XdgAutostartLoginItem(QString configDir, QString appPath);

@@ -1,0 +1,192 @@
+#include "screens/affirmations/dialogs/affirmation_editor_dialog.h"
+
+#include "app_services.h"
+#include "core/logging.h"
+#include "core/unawaited_task.h"
+#include "screens/affirmations/affirmation_info_button.h"
+#include "screens/affirmations/dialogs/goal_image.h"
+#include "screens/affirmations/dialogs/image_preview.h"
+#include "services/affirmation_service.h"
+#include "services/overlay_service.h"
+#include "widgets/notice_bar.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace brevola {
+
+namespace {
+
+const QString kTag = QStringLiteral("[AffirmationDialog]");
+constexpr int kContentWidth = 400;
+constexpr std::chrono::milliseconds kAddedNotice{2000};
+
+QPlainTextEdit* textField(const QString& hint, int lines, QWidget* parent) {
+    auto* field = new QPlainTextEdit(parent);
+    field->setPlaceholderText(hint);
+    field->setAccessibleName(hint);
+    field->setTabChangesFocus(true);
+    const int lineHeight = field->fontMetrics().lineSpacing();
+    field->setFixedHeight(lines * lineHeight + 28);
+    return field;
+}
+
+QHBoxLayout* labelWithInfo(const QString& text, const ResearchNote& note, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    row->addWidget(label);
+    row->addWidget(buildAffirmationInfoButton(note, parent));
+    row->addStretch(1);
+    return row;
+}
+
+std::optional<QString> nonEmpty(const QString& text) {
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+} // namespace
+
+AffirmationEditorDialog::AffirmationEditorDialog(AppServices& services, NoticeBar& notices,
+                                                 const std::optional<Affirmation>& editing,
+                                                 QWidget* parent)
+    : QDialog(parent), services_(services), notices_(notices), editing_(editing) {
+    setWindowTitle(isEditing() ? QStringLiteral("Edit Affirmation")
+                               : QStringLiteral("Add Affirmation"));
+    auto* body = new QWidget;
+    body->setFixedWidth(kContentWidth);
+    content_ = textField(isEditing() ? QStringLiteral("Affirmation text...")
+                                     : QStringLiteral("Enter your affirmation..."),
+                         3, body);
+    plan_ = textField(QStringLiteral("When [situation], I will [behaviour]"), 2, body);
+    preview_ = new ImagePreview(body);
+    addImage_ = new QPushButton(QStringLiteral("⊕  Add Image"), body);
+    addImage_->setAccessibleName(QStringLiteral("Add Image"));
+    addImage_->setProperty("flat", true);
+    addImage_->setStyleSheet(
+        QStringLiteral("QPushButton { border: 1px solid palette(highlight); }"));
+    removeImage_ = new QPushButton(QStringLiteral("✕  Remove Image"), body);
+    removeImage_->setAccessibleName(QStringLiteral("Remove Image"));
+    removeImage_->setProperty("flat", true);
+    removeImage_->setStyleSheet(QStringLiteral("QPushButton { color: #EF4444; }"));
+
+    auto* fields = new QVBoxLayout(body);
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->setSpacing(10);
+    fields->addWidget(content_);
+    fields->addLayout(labelWithInfo(QStringLiteral("If-Then Plan (optional)"),
+                                    implementationIntentionsNote(), body));
+    if (isEditing()) {
+        auto* line = new QLabel(
+            QStringLiteral("The most effective self-regulation strategy in psychology"), body);
+        QFont small = line->font();
+        small.setPixelSize(11);
+        line->setFont(small);
+        line->setForegroundRole(QPalette::PlaceholderText);
+        fields->addWidget(line);
+    }
+    fields->addWidget(plan_);
+    fields->addLayout(
+        labelWithInfo(QStringLiteral("Goal Image (optional)"), visionBoardImagesNote(), body));
+    fields->addWidget(preview_, 0, Qt::AlignLeft);
+    fields->addWidget(removeImage_, 0, Qt::AlignLeft);
+    fields->addWidget(addImage_, 0, Qt::AlignLeft);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(body);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(kContentWidth + 16);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* cancel =
+        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setProperty("flat", true);
+    save_ = buttons->addButton(isEditing() ? QStringLiteral("Save") : QStringLiteral("Add"),
+                               QDialogButtonBox::ActionRole);
+    save_->setDefault(true);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(save_, &QPushButton::clicked, this, &AffirmationEditorDialog::save);
+    connect(addImage_, &QPushButton::clicked, this, &AffirmationEditorDialog::pickImage);
+    connect(removeImage_, &QPushButton::clicked, this, [this] {
+        // Only the path: the copied file goes when the affirmation is deleted.
+        imagePath_.reset();
+        showImage();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 20);
+    layout->addWidget(scroll, 1);
+    layout->addWidget(buttons);
+
+    if (editing_) {
+        content_->setPlainText(editing_->content());
+        plan_->setPlainText(editing_->implementationIntention().value_or(QString()));
+        imagePath_ = editing_->imagePath();
+    }
+    showImage();
+    content_->setFocus();
+}
+
+void AffirmationEditorDialog::showImage() {
+    const bool hasImage = imagePath_ && !imagePath_->isEmpty();
+    if (hasImage)
+        preview_->showImage(*imagePath_);
+    preview_->setVisible(hasImage);
+    removeImage_->setVisible(hasImage);
+    addImage_->setVisible(!hasImage);
+}
+
+void AffirmationEditorDialog::pickImage() {
+    const QString operation =
+        isEditing() ? QStringLiteral("Add Image (edit)") : QStringLiteral("Add Image (create)");
+    if (const auto copy = pickGoalImage(this, notices_, operation)) {
+        imagePath_ = copy;
+        showImage();
+    }
+}
+
+void AffirmationEditorDialog::save() {
+    const QString content = content_->toPlainText().trimmed();
+    const bool hasImage = imagePath_ && !imagePath_->isEmpty();
+    if (content.isEmpty() && !hasImage)
+        return;
+    const std::optional<QString> plan = nonEmpty(plan_->toPlainText().trimmed());
+    const std::optional<QString> image = hasImage ? imagePath_ : std::nullopt;
+    try {
+        if (editing_) {
+            services_.affirmations.updateAffirmation(editing_->copyWith(
+                {.content = content, .implementationIntention = plan, .imagePath = image}));
+        } else {
+            services_.affirmations.addAffirmation(
+                content, {.imagePath = image, .implementationIntention = plan, .isCustom = true});
+        }
+    } catch (const std::exception& error) {
+        // The dialog stays open, so nothing typed is lost.
+        qCWarning(lcUi).noquote() << kTag << "Could not save the affirmation:" << error.what();
+        notices_.showNotice(QStringLiteral("The affirmation could not be saved. Please try again."),
+                            NoticeBar::Kind::Error);
+        return;
+    }
+    accept();
+    if (editing_)
+        return;
+    runUnawaited(services_.overlay.showPreview(content, image), lcUi(), kTag,
+                 QStringLiteral("Preview flash"));
+    notices_.showNotice(QStringLiteral("Affirmation added. Showing a preview now."),
+                        NoticeBar::Kind::Success, kAddedNotice);
+}
+
+} // namespace brevola

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "widgets/line_icon.h"
+
+#include <QFrame>
+
+#include <optional>
+
+class QLabel;
+
+namespace brevola {
+
+// One figure of the dashboard: an icon, the value in large type and its label under it,
+// in the card's colour when it has one.
+class DashStatCard : public QFrame {
+    Q_OBJECT
+
+public:
+    DashStatCard(LineIcon icon, const QString& label, std::optional<QColor> colour,
+                 QWidget* parent = nullptr);
+
+    void setValue(const QString& value);
+    QString value() const;
+
+private:
+    QString label_;
+    QLabel* value_;
+};
+
+} // namespace brevola

@@ -1,0 +1,57 @@
+#include "screens/settings/settings_card.h"
+
+#include "l10n/strings.h"
+#include "theme/style_roles.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace brevola {
+
+namespace {
+
+constexpr int kPadding = 20;
+
+} // namespace
+
+SettingsCard::SettingsCard(const QString& title, QWidget* parent)
+    : QFrame(parent), header_(new QHBoxLayout), rows_(new QVBoxLayout) {
+    markAsCard(*this);
+    setAccessibleName(Strings::settingsSectionName(title));
+
+    auto* heading = new QLabel(title, this);
+    setTextStyle(*heading, TextStyle::TitleLarge);
+    heading->setAccessibleName(title);
+    header_->setContentsMargins(kPadding, kPadding - 4, kPadding, kPadding - 4);
+    header_->addWidget(heading, 1);
+
+    auto* rule = new QFrame(this);
+    markAsDivider(*rule);
+
+    rows_->setContentsMargins(kPadding, 8, kPadding, kPadding);
+    rows_->setSpacing(12);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(header_);
+    layout->addWidget(rule);
+    layout->addLayout(rows_);
+}
+
+void SettingsCard::setTrailing(QWidget* element) {
+    header_->addWidget(element);
+}
+
+void SettingsCard::addRow(QWidget* row, Qt::Alignment alignment) {
+    rows_->addWidget(row, 0, alignment);
+}
+
+void SettingsCard::addDivider() {
+    auto* rule = new QFrame(this);
+    markAsDivider(*rule);
+    rows_->addWidget(rule);
+}
+
+} // namespace brevola

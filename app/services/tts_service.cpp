@@ -1,0 +1,221 @@
+#include "services/tts_service.h"
+
+#include "core/clock.h"
+#include "core/logging.h"
+#include "services/network/json_body.h"
+#include "services/network/json_post.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSaveFile>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace brevola {
+
+namespace {
+
+const QString kCacheFolderName = QStringLiteral("tts_cache");
+const QString kIndexName = QStringLiteral("index.json");
+
+// Written under a temporary name and renamed, so a crash leaves the old file or none,
+// never half a file that would later play as noise.
+void writeWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
+}
+
+// The message of a refused speech request: the server's "error" member when it has one.
+QString failureMessage(int status, const QByteArray& body) {
+    const std::optional<nlohmann::json> answer = tryReadJson(body);
+    const QString message =
+        answer && answer->is_object() && answer->contains("error") && (*answer)["error"].is_string()
+            ? QString::fromStdString((*answer)["error"].get<std::string>())
+            : QStringLiteral("TTS generation failed");
+    return QStringLiteral("%1 (status %2)").arg(message).arg(status);
+}
+
+} // namespace
+
+TTSService::TTSService(QString deviceToken, Dependencies dependencies, QObject* parent)
+    : QObject(parent), deviceToken_(std::move(deviceToken)),
+      server_(std::move(dependencies.server)), clock_(dependencies.clock) {
+    initCacheDir(dependencies.supportFolder);
+}
+
+TTSService::~TTSService() {
+    if (player_)
+        player_->stop();
+}
+
+QMediaPlayer& TTSService::audioPlayer() {
+    if (!player_) {
+        output_ = std::make_unique<QAudioOutput>();
+        output_->setVolume(static_cast<float>(volume_));
+        player_ = std::make_unique<QMediaPlayer>();
+        player_->setAudioOutput(output_.get());
+    }
+    return *player_;
+}
+
+void TTSService::initCacheDir(const std::function<QString()>& supportFolder) {
+    try {
+        const QString folder = supportFolder() + QLatin1Char('/') + kCacheFolderName;
+        if (!QDir().mkpath(folder))
+            throw std::runtime_error("cannot create " + folder.toStdString());
+        cacheFolder_ = folder;
+    } catch (const std::exception& failure) {
+        qCWarning(lcSpeech).noquote() << "[TTSService] No speech cache:" << failure.what();
+        return;
+    }
+    loadCachedAudioIndex();
+}
+
+void TTSService::loadCachedAudioIndex() {
+    QFile file(*cacheFolder_ + QLatin1Char('/') + kIndexName);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcSpeech).noquote()
+            << "[TTSService] Cannot read the speech cache index:" << file.errorString();
+        return;
+    }
+    cache_ = AudioCacheIndex::fromJson(file.readAll());
+}
+
+void TTSService::saveCachedAudioIndex() {
+    writeWhole(*cacheFolder_ + QLatin1Char('/') + kIndexName, cache_.toJson());
+}
+
+std::optional<QString> TTSService::getCachedAudioPath(const QString& affirmationId,
+                                                      std::optional<TTSVoice> voice) const {
+    const CachedAudio* entry =
+        cache_.find(speechCacheKey(affirmationId, voice.value_or(currentVoice_)));
+    if (!entry || !QFileInfo::exists(entry->filePath))
+        return std::nullopt;
+    return entry->filePath;
+}
+
+QCoro::Task<std::optional<QString>> TTSService::generateAudio(QString affirmationId, QString text) {
+    const TTSVoice voice = currentVoice_;
+    if (std::optional<QString> cached = getCachedAudioPath(affirmationId, voice))
+        co_return cached;
+
+    QPointer<TTSService> self(this);
+    setGenerating(true);
+    std::optional<QString> path;
+    try {
+        const QByteArray audio = co_await callTTSApi(text, voice);
+        if (!self)
+            co_return std::nullopt;
+        path = storeAudio(affirmationId, voice, audio);
+    } catch (const std::exception& failure) {
+        qCWarning(lcSpeech).noquote() << "[TTSService] No speech for" << affirmationId << "in"
+                                      << identifier(voice) << "-" << failure.what();
+    }
+    if (self)
+        setGenerating(false);
+    co_return path;
+}
+
+QString TTSService::storeAudio(const QString& affirmationId, TTSVoice voice,
+                               const QByteArray& audio) {
+    if (!cacheFolder_)
+        throw std::runtime_error("there is no speech cache folder");
+    const QString path = audioFilePath(affirmationId, voice);
+    writeWhole(path, audio);
+    cache_.put(CachedAudio{.affirmationId = affirmationId,
+                           .voice = voice,
+                           .filePath = path,
+                           .createdAt = clock_.now(),
+                           .durationMs = 0});
+    saveCachedAudioIndex();
+    return path;
+}
+
+QCoro::Task<QByteArray> TTSService::callTTSApi(QString text, TTSVoice voice) {
+    if (!server_.isUsable())
+        throw std::runtime_error(server_.refusal().toStdString());
+    nlohmann::ordered_json body;
+    body["text"] = text.toStdString();
+    body["voice"] = identifier(voice).toStdString();
+    const HttpOutcome outcome =
+        co_await postJson(network_, server_.endpoint(kSpeechPath), deviceToken_,
+                          QByteArray::fromStdString(body.dump()), std::nullopt);
+    if (!outcome.status)
+        throw std::runtime_error(outcome.failure.toStdString());
+    if (*outcome.status != 200)
+        throw std::runtime_error(failureMessage(*outcome.status, outcome.body).toStdString());
+    if (outcome.body.isEmpty())
+        throw std::runtime_error("No audio data received");
+    co_return outcome.body;
+}
+
+QCoro::Task<void> TTSService::playAffirmation(QString affirmationId, QString text) {
+    std::optional<QString> path = getCachedAudioPath(affirmationId);
+    if (!path) {
+        QPointer<TTSService> self(this);
+        path = co_await generateAudio(affirmationId, text);
+        if (!self)
+            co_return;
+    }
+    if (!path)
+        co_return;
+    QMediaPlayer& player = audioPlayer();
+    output_->setVolume(static_cast<float>(volume_));
+    // One sound at a time: a new one replaces what is playing. Clearing the source first
+    // makes the player read the file afresh even when it was rewritten under the same name.
+    player.stop();
+    player.setSource(QUrl());
+    player.setSource(QUrl::fromLocalFile(*path));
+    player.play();
+}
+
+void TTSService::setVoice(TTSVoice voice) {
+    currentVoice_ = voice;
+    emit changed();
+}
+
+void TTSService::setVolume(double volume) {
+    if (std::isnan(volume))
+        return;
+    volume_ = std::clamp(volume, 0.0, 1.0);
+    if (output_)
+        output_->setVolume(static_cast<float>(volume_));
+    emit changed();
+}
+
+void TTSService::setEnabled(bool) {
+    emit changed();
+}
+
+void TTSService::clearCache() {
+    if (!cacheFolder_)
+        return;
+    const QFileInfoList files = QDir(*cacheFolder_).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : files) {
+        if (!QFile::remove(file.filePath())) {
+            qCWarning(lcSpeech).noquote()
+                << "[TTSService] Cannot delete" << file.filePath() << "from the speech cache";
+            return;
+        }
+    }
+    cache_.clear();
+}
+
+QString TTSService::audioFilePath(const QString& affirmationId, TTSVoice voice) const {
+    return *cacheFolder_ + QLatin1Char('/') + speechCacheKey(affirmationId, voice) +
+           QStringLiteral(".mp3");
+}
+
+void TTSService::setGenerating(bool generating) {
+    isGenerating_ = generating;
+    emit changed();
+}
+
+} // namespace brevola

@@ -1,0 +1,250 @@
+#include "host/single_instance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace brevola;
+using host::SingleInstance;
+
+namespace {
+
+// The first copy, answering on a thread of its own as another process would, so a second
+// start on the test's thread can wait for its answer.
+class RunningCopy {
+public:
+    explicit RunningCopy(const QString& socketPath) {
+        context_->moveToThread(&thread_);
+        thread_.start();
+        QMetaObject::invokeMethod(
+            context_,
+            [this, socketPath] {
+                instance_ = new SingleInstance(socketPath);
+                claimed = instance_->claim();
+                QObject::connect(instance_, &SingleInstance::activationRequested,
+                                 [this] { ++activations; });
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~RunningCopy() {
+        QMetaObject::invokeMethod(
+            context_,
+            [this] {
+                delete instance_;
+                delete context_;
+            },
+            Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+
+    bool claimed = false;
+    std::atomic<int> activations = 0;
+
+private:
+    QThread thread_;
+    QObject* context_ = new QObject;
+    SingleInstance* instance_ = nullptr;
+};
+
+struct SingleInstanceTest : ::testing::Test {
+    QTemporaryDir folder;
+    const QString socket = folder.filePath(QStringLiteral("brevola.socket"));
+};
+
+TEST_F(SingleInstanceTest, ASecondStartAsksTheRunningCopyToShowItself) {
+    RunningCopy first(socket);
+    ASSERT_TRUE(first.claimed);
+
+    SingleInstance second(socket);
+    EXPECT_FALSE(second.claim());
+    EXPECT_TRUE(second.otherCopyResponded());
+    EXPECT_EQ(first.activations.load(), 1);
+}
+
+TEST_F(SingleInstanceTest, ASocketLeftByACrashedCopyIsTakenOver) {
+    QFile stale(socket);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    RunningCopy instance(socket);
+    EXPECT_TRUE(instance.claimed);
+    SingleInstance later(socket);
+    EXPECT_FALSE(later.claim());
+    EXPECT_TRUE(later.otherCopyResponded());
+}
+
+TEST_F(SingleInstanceTest, ACopyThatTakesTheConnectionButNeverAnswersIsNotResponding) {
+    // A stopped or hung copy: the system still queues the connection and takes the bytes.
+    QLocalServer frozen;
+    ASSERT_TRUE(frozen.listen(socket));
+    SingleInstance second(socket);
+    EXPECT_FALSE(second.claim());
+    EXPECT_FALSE(second.otherCopyResponded());
+}
+
+TEST_F(SingleInstanceTest, PeersThatDoNotSendTheMessageAreDropped) {
+    SingleInstance running(socket);
+    ASSERT_TRUE(running.claim());
+    QSignalSpy activations(&running, &SingleInstance::activationRequested);
+    const struct {
+        const char* name;
+        QByteArray sent;
+    } rows[] = {
+        {"silent", {}},
+        {"half the message", SingleInstance::kActivate.left(3)},
+        {"another message", QByteArray("shutdown\n")},
+        {"the message and more", SingleInstance::kActivate + "again\n"},
+        {"many megabytes", QByteArray(64 << 20, 'x')},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QLocalSocket peer;
+        peer.connectToServer(socket);
+        ASSERT_TRUE(peer.waitForConnected(1000));
+        peer.write(row.sent);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&peer] { return peer.state() == QLocalSocket::UnconnectedState; },
+                            SingleInstance::kIdleTimeoutMs + 2000));
+        EXPECT_TRUE(activations.isEmpty());
+    }
+}
+
+TEST_F(SingleInstanceTest, IdleConnectionsAreNotKeptAndDoNotLockOutASecondStart) {
+    RunningCopy running(socket);
+    ASSERT_TRUE(running.claimed);
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 4 * SingleInstance::kMaxPeers; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(socket);
+        ASSERT_TRUE(idle.back()->waitForConnected(1000));
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&idle] {
+            return std::all_of(idle.begin(), idle.end(), [](const auto& peer) {
+                return peer->state() == QLocalSocket::UnconnectedState;
+            });
+        },
+        SingleInstance::kIdleTimeoutMs + 2000));
+
+    SingleInstance second(socket);
+    EXPECT_FALSE(second.claim());
+    EXPECT_TRUE(second.otherCopyResponded());
+    EXPECT_EQ(running.activations.load(), 1);
+}
+
+TEST_F(SingleInstanceTest, ASocketOfAnotherUserIsNeitherTrustedNorKept) {
+    if (::getuid() != 0)
+        GTEST_SKIP() << "needs root to listen as another user";
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777)));
+    // Another user listens where our socket belongs and answers like a running copy.
+    QProcess squatter;
+    squatter.start(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral(R"(
+import os, socket, sys
+os.setgid(65534); os.setuid(65534)
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1]); server.listen()
+print("ready", flush=True)
+while True:
+    peer, _ = server.accept(); peer.recv(64); peer.sendall(b"shown\n"); peer.close()
+)"),
+                                               socket});
+    ASSERT_TRUE(squatter.waitForReadyRead(5000));
+    ASSERT_EQ(squatter.readLine().trimmed(), QByteArray("ready"));
+
+    RunningCopy ours(socket);
+    EXPECT_TRUE(ours.claimed);
+    SingleInstance second(socket);
+    EXPECT_FALSE(second.claim());
+    EXPECT_TRUE(second.otherCopyResponded());
+    EXPECT_EQ(ours.activations.load(), 1);
+    squatter.kill();
+    squatter.waitForFinished();
+}
+
+TEST(PrivateFolder, OnlyARealFolderOfThisUserIsUsed) {
+    QTemporaryDir base;
+    const auto at = [&base](const char* name) { return base.filePath(QString::fromLatin1(name)); };
+    const auto modeOf = [](const QString& path) {
+        struct stat status {};
+        ::lstat(QFile::encodeName(path).constData(), &status);
+        return status.st_mode & 07777;
+    };
+    ASSERT_EQ(::mkdir(QFile::encodeName(at("open")).constData(), 0755), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(at("open")).constData(),
+                        QFile::encodeName(at("link")).constData()),
+              0);
+    QFile file(at("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    EXPECT_TRUE(SingleInstance::ensurePrivateFolder(at("new")));
+    EXPECT_EQ(modeOf(at("new")), 0700u);
+    EXPECT_TRUE(SingleInstance::ensurePrivateFolder(at("open")));
+    EXPECT_EQ(modeOf(at("open")), 0700u);
+    EXPECT_FALSE(SingleInstance::ensurePrivateFolder(at("link")));
+    EXPECT_FALSE(SingleInstance::ensurePrivateFolder(at("file")));
+    EXPECT_FALSE(SingleInstance::ensurePrivateFolder(at("missing/below")));
+    if (::getuid() == 0) {
+        ASSERT_EQ(::mkdir(QFile::encodeName(at("theirs")).constData(), 0700), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(at("theirs")).constData(), 65534, 65534), 0);
+        EXPECT_FALSE(SingleInstance::ensurePrivateFolder(at("theirs")));
+    }
+}
+
+// Sets an environment variable for one test and restores it afterwards.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    ~ScopedEnvironment() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(SingleInstanceSocketPath, ASquattedTemporaryFolderIsNotUsed) {
+    if (::getuid() != 0)
+        GTEST_SKIP() << "needs root to make a folder owned by another user";
+    // Without XDG_RUNTIME_DIR, Qt falls back to <tmp>/runtime-<user>; another user made it
+    // first, so there is no runtime folder and the socket must not move to <tmp>.
+    QTemporaryDir tmp;
+    QTemporaryDir cache;
+    ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", QByteArray());
+    ScopedEnvironment tmpDir("TMPDIR", tmp.path().toUtf8());
+    ScopedEnvironment cacheHome("XDG_CACHE_HOME", cache.path().toUtf8());
+    const QByteArray squatted = QFile::encodeName(tmp.filePath(QStringLiteral("runtime-root")));
+    ASSERT_EQ(::mkdir(squatted.constData(), 0777), 0);
+    ASSERT_EQ(::chown(squatted.constData(), 65534, 65534), 0);
+    ASSERT_TRUE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty());
+
+    const QString path = SingleInstance::defaultSocketPath();
+    EXPECT_FALSE(path.startsWith(tmp.path())) << path.toStdString();
+    EXPECT_TRUE(path.startsWith(cache.path())) << path.toStdString();
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(QFileInfo(path).path()).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    EXPECT_EQ(status.st_uid, ::getuid());
+}
+
+} // namespace

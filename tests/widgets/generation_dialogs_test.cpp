@@ -1,0 +1,168 @@
+#include "app_services.h"
+#include "l10n/app_localizations.h"
+#include "screens/generation/ai_generation_section.h"
+#include "screens/generation/generate_ai_dialog.h"
+#include "services/tray_service.h"
+#include "support/network_services.h"
+#include "support/service_stack.h"
+#include "widgets/eventually.h"
+#include "widgets/expected_warnings.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace brevola;
+using namespace brevola::test;
+
+namespace {
+
+// Both ways of generating, on real services and a local API server.
+class GenerationTest : public ::testing::Test {
+protected:
+    ServiceStack stack;
+    NetworkServices network{stack.clock};
+    TrayService tray{stack.overlay, stack.settings, stack.clock, [](int) {}};
+    AppServices services{stack.storage, stack.settings, stack.affirmations, network.speech,
+                         stack.overlay, tray,           network.api};
+
+    void replyToGeneration(ApiTestServer::Reply reply) {
+        network.server.setReply(ApiTestServer::kGeneratePath, std::move(reply));
+    }
+    qsizetype generatedCount() const {
+        return stack.affirmations.getByCategory(QStringLiteral("ai_generated")).size();
+    }
+    nlohmann::ordered_json lastRequest() const {
+        return network.server.requestsTo(ApiTestServer::kGeneratePath).last().json();
+    }
+};
+
+class GenerateDialogTest : public GenerationTest {
+protected:
+    QPointer<GenerateAIDialog> dialog;
+
+    void SetUp() override {
+        stack.settings.setSelectedGoals({"focus", "retired_goal"});
+        stack.settings.setPersonalContext(QStringLiteral("I run a bakery"));
+        dialog = new GenerateAIDialog(services);
+        dialog->open();
+    }
+    void TearDown() override { delete dialog; }
+};
+
+TEST_F(GenerateDialogTest, AddsEveryNewTextAndReportsWhatTheServerSent) {
+    const QStringList texts = ApiTestServer::generatedTexts();
+    stack.affirmations.addAffirmations(texts.mid(0, 3));
+    QSignalSpy generated(dialog.data(), &GenerateAIDialog::generated);
+    QTest::mouseClick(&dialog->generateButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog->cancelButton().isEnabled());
+    EXPECT_EQ(dialog->generateButton().text(), "Generating...");
+
+    ASSERT_TRUE(eventually([&] { return !generated.isEmpty(); }, 5000));
+    EXPECT_EQ(generated.first().first().toInt(), texts.size());
+    EXPECT_EQ(generatedCount(), texts.size() - 3);
+    EXPECT_TRUE(eventually([&] { return !dialog; }));
+    const nlohmann::ordered_json body = lastRequest();
+    EXPECT_EQ(body["goals"], nlohmann::ordered_json({"Focus & Productivity", "retired_goal"}));
+    EXPECT_EQ(body["personalContext"], "I run a bakery");
+}
+
+TEST_F(GenerateDialogTest, ARateLimitShowsTheExceptionAndLetsTheUserTryAgain) {
+    const ExpectedWarnings rateLimited;
+    replyToGeneration(ApiTestServer::Reply::empty(429));
+    dialog->generate();
+    ASSERT_TRUE(eventually([&] { return !dialog->isGenerating(); }, 5000));
+    EXPECT_EQ(dialog->errorText(), "ApiException(code: RATE_LIMIT)");
+    EXPECT_TRUE(dialog->generateButton().isEnabled());
+    EXPECT_TRUE(dialog->cancelButton().isEnabled());
+    EXPECT_EQ(generatedCount(), 0);
+}
+
+TEST_F(GenerateDialogTest, ClosingTheDialogWhileWaitingDropsTheLateAnswer) {
+    replyToGeneration(ApiTestServer::Reply::silence());
+    dialog->generate();
+    ASSERT_TRUE(eventually(
+        [&] { return !network.server.requestsTo(ApiTestServer::kGeneratePath).isEmpty(); }));
+    dialog->close();
+    EXPECT_TRUE(eventually([&] { return !dialog; }));
+    QTest::qWait(100);
+    EXPECT_EQ(generatedCount(), 0);
+}
+
+class GenerationSectionTest : public GenerationTest {
+protected:
+    std::unique_ptr<AIGenerationSection> section;
+
+    void open() {
+        section = std::make_unique<AIGenerationSection>(services);
+        section->show();
+    }
+    void generate() {
+        QTest::mouseClick(&section->generateButton(), Qt::LeftButton);
+        ASSERT_TRUE(eventually([&] { return !section->isGenerating(); }, 5000));
+    }
+};
+
+TEST_F(GenerationSectionTest, SavesTheTrimmedContextAndGoalsThenAddsTheTexts) {
+    open();
+    section->contextField().setPlainText(QStringLiteral("  I coach a rowing team \n"));
+    QTest::mouseClick(&section->chip(GoalCategory::discipline), Qt::LeftButton);
+    QTest::mouseClick(&section->chip(GoalCategory::leadership), Qt::LeftButton);
+    QSignalSpy generated(section.get(), &AIGenerationSection::generated);
+    generate();
+
+    EXPECT_EQ(stack.settings.personalContext(), "I coach a rowing team");
+    EXPECT_EQ(stack.settings.selectedGoals(), (QStringList{"discipline", "leadership"}));
+    const nlohmann::ordered_json body = lastRequest();
+    EXPECT_EQ(body["goals"],
+              nlohmann::ordered_json({"Discipline & Consistency", "Leadership & Influence"}));
+    EXPECT_EQ(body["personalContext"], "I coach a rowing team");
+    ASSERT_EQ(generated.size(), 1);
+    EXPECT_EQ(generatedCount(), ApiTestServer::generatedTexts().size());
+    EXPECT_TRUE(section->errorText().isEmpty());
+}
+
+TEST_F(GenerationSectionTest, ARateLimitShowsTheLocalisedSentence) {
+    const ExpectedWarnings rateLimited;
+    replyToGeneration(ApiTestServer::Reply::empty(429));
+    stack.settings.setSelectedGoals({"focus"});
+    open();
+    generate();
+    EXPECT_EQ(section->errorText(), AppLocalizations::apiErrorRateLimit());
+    EXPECT_TRUE(section->generateButton().isEnabled());
+}
+
+TEST_F(GenerationSectionTest, NoFocusAreaAsksForOneAndChangesNoSetting) {
+    stack.settings.setSelectedGoals({"focus"});
+    open();
+    QTest::mouseClick(&section->chip(GoalCategory::focus), Qt::LeftButton);
+    section->contextField().setPlainText(QStringLiteral("changed"));
+    QTest::mouseClick(&section->generateButton(), Qt::LeftButton);
+    EXPECT_EQ(section->errorText(), "Please select at least one focus area");
+    EXPECT_EQ(stack.settings.selectedGoals(), QStringList{"focus"});
+    EXPECT_TRUE(stack.settings.personalContext().isEmpty());
+    EXPECT_TRUE(network.server.requestsTo(ApiTestServer::kGeneratePath).isEmpty());
+}
+
+TEST_F(GenerationSectionTest, ASavedGoalThatIsNoLongerACategoryBecomesConfidence) {
+    stack.settings.setSelectedGoals({"retired_goal", "focus"});
+    open();
+    EXPECT_EQ(section->selectedGoals(),
+              (QList<GoalCategory>{GoalCategory::confidence, GoalCategory::focus}));
+    EXPECT_TRUE(section->chip(GoalCategory::confidence).isChecked());
+    generate();
+    EXPECT_EQ(stack.settings.selectedGoals(), (QStringList{"confidence", "focus"}));
+}
+
+TEST_F(GenerationSectionTest, TheContextStopsAtFiveHundredCharacters) {
+    open();
+    section->contextField().setPlainText(QString(600, u'x'));
+    EXPECT_EQ(section->contextField().toPlainText().size(), AIGenerationSection::kMaxContextLength);
+}
+
+} // namespace
