@@ -56,8 +56,13 @@ int localOffsetSeconds(qint64 msSinceEpoch) {
 qint64 epochMsOfLocalTime(qint64 localMs) {
     // The offsets a day before and after; at most one transition lies between them.
     constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
-    const qint64 withEarlier = localMs - qint64(localOffsetSeconds(localMs - kDayMs)) * 1000;
-    const qint64 withLater = localMs - qint64(localOffsetSeconds(localMs + kDayMs)) * 1000;
+    const int earlierOffset = localOffsetSeconds(localMs - kDayMs);
+    const int laterOffset = localOffsetSeconds(localMs + kDayMs);
+    // Nearly always: no transition near, one offset, one answer.
+    if (earlierOffset == laterOffset)
+        return localMs - qint64(earlierOffset) * 1000;
+    const qint64 withEarlier = localMs - qint64(earlierOffset) * 1000;
+    const qint64 withLater = localMs - qint64(laterOffset) * 1000;
     const bool earlierFits = localTimeOfEpochMs(withEarlier) == localMs;
     const bool laterFits = localTimeOfEpochMs(withLater) == localMs;
     if (earlierFits && laterFits)

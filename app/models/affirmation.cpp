@@ -26,12 +26,12 @@ Affirmation Affirmation::fromMap(const QVariantMap& row) {
     return fromRow(MapColumns(row));
 }
 
-Affirmation Affirmation::fromRow(const ColumnSource& row) {
+Affirmation Affirmation::fromRow(const ColumnSource& row, SharedTexts* categories) {
     const RowReader read(row, "affirmation");
     AffirmationFields f;
     f.id = read.requiredText("id");
     f.content = read.requiredText("content");
-    f.category = read.optionalText("category");
+    f.category = read.optionalText("category", categories);
     f.isActive = read.isIntegerOne("is_active");
     f.isCustom = read.isIntegerOne("is_custom");
     f.createdAtMs = read.requiredEpochMs("created_at");
@@ -49,26 +49,26 @@ Affirmation Affirmation::fromRow(const ColumnSource& row) {
 
 ColumnValues Affirmation::toMap() const {
     return {
-        {QStringLiteral("id"), f_.id},
-        {QStringLiteral("content"), f_.content},
-        {QStringLiteral("category"), nullable(f_.category)},
-        {QStringLiteral("is_active"), f_.isActive ? 1 : 0},
-        {QStringLiteral("is_custom"), f_.isCustom ? 1 : 0},
-        {QStringLiteral("created_at"), toLocalIso(f_.createdAtMs)},
-        {QStringLiteral("last_shown_at"), nullable(f_.lastShownAtMs)},
-        {QStringLiteral("sort_order"), f_.sortOrder},
-        {QStringLiteral("repetition_count"), f_.repetitionCount},
-        {QStringLiteral("ease_factor"), f_.easeFactor},
-        {QStringLiteral("interval_days"), f_.intervalDays},
-        {QStringLiteral("next_review_at"), nullable(f_.nextReviewAtMs)},
-        {QStringLiteral("conditioning_level"), f_.conditioningLevel},
-        {QStringLiteral("implementation_intention"), nullable(f_.implementationIntention)},
-        {QStringLiteral("image_path"), nullable(f_.imagePath)},
+        {QStringLiteral("id"), f_->id},
+        {QStringLiteral("content"), f_->content},
+        {QStringLiteral("category"), nullable(f_->category)},
+        {QStringLiteral("is_active"), f_->isActive ? 1 : 0},
+        {QStringLiteral("is_custom"), f_->isCustom ? 1 : 0},
+        {QStringLiteral("created_at"), toLocalIso(f_->createdAtMs)},
+        {QStringLiteral("last_shown_at"), nullable(f_->lastShownAtMs)},
+        {QStringLiteral("sort_order"), f_->sortOrder},
+        {QStringLiteral("repetition_count"), f_->repetitionCount},
+        {QStringLiteral("ease_factor"), f_->easeFactor},
+        {QStringLiteral("interval_days"), f_->intervalDays},
+        {QStringLiteral("next_review_at"), nullable(f_->nextReviewAtMs)},
+        {QStringLiteral("conditioning_level"), f_->conditioningLevel},
+        {QStringLiteral("implementation_intention"), nullable(f_->implementationIntention)},
+        {QStringLiteral("image_path"), nullable(f_->imagePath)},
     };
 }
 
 Affirmation Affirmation::copyWith(const AffirmationChanges& c) const {
-    AffirmationFields f = f_;
+    AffirmationFields f = *f_;
     f.content = c.content.value_or(f.content);
     f.isActive = c.isActive.value_or(f.isActive);
     if (c.lastShownAtMs)
@@ -85,20 +85,20 @@ Affirmation Affirmation::copyWith(const AffirmationChanges& c) const {
 }
 
 QDateTime Affirmation::createdAt() const {
-    return QDateTime::fromMSecsSinceEpoch(f_.createdAtMs);
+    return QDateTime::fromMSecsSinceEpoch(f_->createdAtMs);
 }
 
 std::optional<QDateTime> Affirmation::lastShownAt() const {
-    return dateTimeOf(f_.lastShownAtMs);
+    return dateTimeOf(f_->lastShownAtMs);
 }
 
 std::optional<QDateTime> Affirmation::nextReviewAt() const {
-    return dateTimeOf(f_.nextReviewAtMs);
+    return dateTimeOf(f_->nextReviewAtMs);
 }
 
 bool Affirmation::operator==(const Affirmation& other) const {
-    const AffirmationFields& a = f_;
-    const AffirmationFields& b = other.f_;
+    const AffirmationFields& a = *f_;
+    const AffirmationFields& b = *other.f_;
     return a.id == b.id && a.content == b.content && a.category == b.category &&
            a.isActive == b.isActive && a.isCustom == b.isCustom && a.createdAtMs == b.createdAtMs &&
            a.lastShownAtMs == b.lastShownAtMs && a.sortOrder == b.sortOrder &&

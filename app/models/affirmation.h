@@ -8,12 +8,14 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 namespace brevola {
 
 class ColumnSource;
+class SharedTexts;
 
 // Every field of an affirmation, with the values a freshly made one gets. Date-times are
 // milliseconds since the epoch: a long list is read without a date object per value, and
@@ -65,48 +67,51 @@ public:
 // One affirmation: immutable, changed by copying.
 class Affirmation {
 public:
-    explicit Affirmation(AffirmationFields fields) : f_(std::move(fields)) {}
+    explicit Affirmation(AffirmationFields fields)
+        : f_(std::make_shared<const AffirmationFields>(std::move(fields))) {}
 
     // Reads one row; throws RecordReadError when id, content or created_at are unusable
     // or last_shown_at is not a date-time. A damaged next_review_at only loses the date.
     static Affirmation fromMap(const QVariantMap& row);
-    static Affirmation fromRow(const ColumnSource& row);
+    // With categories given, rows read through the same one share their category texts.
+    static Affirmation fromRow(const ColumnSource& row, SharedTexts* categories = nullptr);
     // All fifteen columns in table order, date-times as local ISO text, booleans as 1/0.
     ColumnValues toMap() const;
 
     Affirmation copyWith(const AffirmationChanges& changes) const;
 
-    const QString& id() const { return f_.id; }
-    const QString& content() const { return f_.content; }
-    const std::optional<QString>& category() const { return f_.category; }
-    bool isActive() const { return f_.isActive; }
-    bool isCustom() const { return f_.isCustom; }
-    qint64 createdAtMs() const { return f_.createdAtMs; }
-    const std::optional<qint64>& lastShownAtMs() const { return f_.lastShownAtMs; }
-    int sortOrder() const { return f_.sortOrder; }
-    int repetitionCount() const { return f_.repetitionCount; }
-    double easeFactor() const { return f_.easeFactor; }
-    int intervalDays() const { return f_.intervalDays; }
-    const std::optional<qint64>& nextReviewAtMs() const { return f_.nextReviewAtMs; }
-    int conditioningLevel() const { return f_.conditioningLevel; }
+    const QString& id() const { return f_->id; }
+    const QString& content() const { return f_->content; }
+    const std::optional<QString>& category() const { return f_->category; }
+    bool isActive() const { return f_->isActive; }
+    bool isCustom() const { return f_->isCustom; }
+    qint64 createdAtMs() const { return f_->createdAtMs; }
+    const std::optional<qint64>& lastShownAtMs() const { return f_->lastShownAtMs; }
+    int sortOrder() const { return f_->sortOrder; }
+    int repetitionCount() const { return f_->repetitionCount; }
+    double easeFactor() const { return f_->easeFactor; }
+    int intervalDays() const { return f_->intervalDays; }
+    const std::optional<qint64>& nextReviewAtMs() const { return f_->nextReviewAtMs; }
+    int conditioningLevel() const { return f_->conditioningLevel; }
     const std::optional<QString>& implementationIntention() const {
-        return f_.implementationIntention;
+        return f_->implementationIntention;
     }
-    const std::optional<QString>& imagePath() const { return f_.imagePath; }
+    const std::optional<QString>& imagePath() const { return f_->imagePath; }
 
     // The date-times as local QDateTimes, for showing them.
     QDateTime createdAt() const;
     std::optional<QDateTime> lastShownAt() const;
     std::optional<QDateTime> nextReviewAt() const;
 
-    const AffirmationFields& fields() const { return f_; }
+    const AffirmationFields& fields() const { return *f_; }
     bool operator==(const Affirmation& other) const;
 
 private:
-    AffirmationFields f_;
+    // Shared between copies: a record never changes, and lists of records are copied often.
+    std::shared_ptr<const AffirmationFields> f_;
 };
 
 } // namespace brevola
 
-// Strings and numbers only: a list may move its records in memory when it grows.
+// A shared pointer only: a list may move its records in memory when it grows.
 Q_DECLARE_TYPEINFO(brevola::Affirmation, Q_RELOCATABLE_TYPE);

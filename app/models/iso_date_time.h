@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QDateTime>
 #include <QString>
 
@@ -20,6 +21,6 @@ QString toLocalIso(qint64 msSinceEpoch);
 std::optional<QDateTime> parseIsoDateTime(const QString& text);
 // The same moment as milliseconds since the epoch. The stored form is read with plain
 // arithmetic and no date object: loading a long list reads three per row.
-std::optional<qint64> parseIsoEpochMs(const QString& text);
+std::optional<qint64> parseIsoEpochMs(QAnyStringView text);
 
 } // namespace brevola

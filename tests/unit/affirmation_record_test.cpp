@@ -154,6 +154,7 @@ TEST(IsoDateTime, ParsesWhatWritersProduce) {
     } cases[] = {
         {"2025-03-14T09:26:53.589", localTime(2025, 3, 14, 9, 26, 53, 589)},
         {"2025-03-14T09:26:53.589793", localTime(2025, 3, 14, 9, 26, 53, 589)},
+        {"2025-03-14T09:26:53.589\u0667\u0669\u0663", localTime(2025, 3, 14, 9, 26, 53, 589)},
         {"2025-03-14T09:26:53.5", localTime(2025, 3, 14, 9, 26, 53, 500)},
         {"2025-03-14T09:26", localTime(2025, 3, 14, 9, 26)},
         {"2025-03-14", localTime(2025, 3, 14)},
@@ -168,10 +169,13 @@ TEST(IsoDateTime, ParsesWhatWritersProduce) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.text);
-        EXPECT_EQ(parseIsoDateTime(QString::fromLatin1(row.text)), row.expected);
-        // Records read the same texts as plain milliseconds, without a date object.
-        EXPECT_EQ(parseIsoEpochMs(QString::fromLatin1(row.text)),
-                  row.expected ? std::optional(row.expected->toMSecsSinceEpoch()) : std::nullopt);
+        EXPECT_EQ(parseIsoDateTime(QString::fromUtf8(row.text)), row.expected);
+        // Records read the same texts as plain milliseconds, without a date object, both
+        // as QStrings and as the UTF-8 SQLite hands over.
+        const std::optional<qint64> expectedMs =
+            row.expected ? std::optional(row.expected->toMSecsSinceEpoch()) : std::nullopt;
+        EXPECT_EQ(parseIsoEpochMs(QString::fromUtf8(row.text)), expectedMs);
+        EXPECT_EQ(parseIsoEpochMs(QUtf8StringView(row.text)), expectedMs);
     }
     EXPECT_EQ(parseIsoEpochMs(QStringLiteral("2024-02-29T12:00:00.000")),
               localTime(2024, 2, 29, 12).toMSecsSinceEpoch());
