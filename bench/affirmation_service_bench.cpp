@@ -1,7 +1,7 @@
 // The affirmation service on large lists.
 // Targets: a weighted draw among 100,000 active affirmations under 1 ms; adding 10,000
 // CSV lines to a list of 10,000 through addAffirmation under 1 s; loading 100,000
-// affirmations under 300 ms.
+// affirmations under 150 ms.
 #include "core/local_time_zone.h"
 #include "core/random_source.h"
 #include "services/affirmation_service.h"
