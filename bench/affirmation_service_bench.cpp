@@ -1,7 +1,7 @@
 // The affirmation service on large lists.
 // Targets: a weighted draw among 100,000 active affirmations under 1 ms; adding 10,000
 // CSV lines to a list of 10,000 through addAffirmation under 1 s; loading 100,000
-// affirmations under 300 ms.
+// affirmations under 150 ms.
 #include "core/local_time_zone.h"
 #include "core/random_source.h"
 #include "services/affirmation_service.h"
@@ -49,12 +49,12 @@ struct Library {
             f.content = QStringLiteral("I grow a little stronger every day, step %1").arg(i);
             f.category = kCategories.at(i % kCategories.size());
             f.isCustom = true;
-            f.createdAt = now.addSecs(-i);
+            f.createdAtMs = now.addSecs(-i).toMSecsSinceEpoch();
             f.sortOrder = i;
             if (i % 3 != 0)
-                f.lastShownAt = now.addDays(-1);
+                f.lastShownAtMs = now.addDays(-1).toMSecsSinceEpoch();
             if (i % 4 != 0) {
-                f.nextReviewAt = now.addSecs(i % 2 == 0 ? -3600 : 3600 * 24);
+                f.nextReviewAtMs = now.addSecs(i % 2 == 0 ? -3600 : 3600 * 24).toMSecsSinceEpoch();
                 f.repetitionCount = i % 50;
             }
             storage.insertAffirmation(Affirmation(std::move(f)));

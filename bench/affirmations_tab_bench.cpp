@@ -58,7 +58,7 @@ struct Tab {
     explicit Tab(int count) {
         QSqlDatabase db = stack.storage.database();
         db.transaction();
-        const QDateTime now = stack.clock.now();
+        const qint64 nowMs = stack.clock.nowMs();
         for (int i = 0; i < count; ++i) {
             AffirmationFields f;
             f.id = QStringLiteral("row-%1").arg(i);
@@ -67,7 +67,7 @@ struct Tab {
             f.isCustom = i % 2 == 0;
             f.isActive = i % 7 != 0;
             f.conditioningLevel = i % 6;
-            f.createdAt = now;
+            f.createdAtMs = nowMs;
             f.sortOrder = i;
             stack.storage.insertAffirmation(Affirmation(std::move(f)));
         }

@@ -42,16 +42,12 @@ def cpu_seconds(pid):
 
 
 def run_time_seconds(pid):
-    """CPU time of the process's live threads to the nanosecond (the scheduler's own account),
-    where the tick-based figure above moves in steps of 10 ms."""
-    total = 0
-    for task in os.listdir(f"/proc/{pid}/task"):
-        try:
-            with open(f"/proc/{pid}/task/{task}/schedstat") as stat:
-                total += int(stat.read().split()[0])
-        except FileNotFoundError:  # the thread has just ended
-            pass
-    return total / 1e9
+    """CPU time of the whole process to the nanosecond (the scheduler's own account), where the
+    tick-based figure above moves in steps of 10 ms. Read from the process's CPU clock, which
+    keeps the time of threads that have ended: summing the live threads would lose it, and a
+    thread pool's idle thread ending during the window would make the figure negative."""
+    process_cpu_clock = ((~pid) << 3) | 2  # clock_getcpuclockid(pid): CPUCLOCK_SCHED
+    return time.clock_gettime(process_cpu_clock)
 
 
 def resident_mb(pid):

@@ -10,8 +10,14 @@ QVariant nullable(const std::optional<QString>& text) {
     return text ? QVariant(*text) : QVariant();
 }
 
-QVariant nullable(const std::optional<QDateTime>& moment) {
-    return moment ? QVariant(toLocalIso(*moment)) : QVariant();
+QVariant nullable(const std::optional<qint64>& msSinceEpoch) {
+    return msSinceEpoch ? QVariant(toLocalIso(*msSinceEpoch)) : QVariant();
+}
+
+std::optional<QDateTime> dateTimeOf(const std::optional<qint64>& msSinceEpoch) {
+    if (!msSinceEpoch)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(*msSinceEpoch);
 }
 
 } // namespace
@@ -20,21 +26,21 @@ Affirmation Affirmation::fromMap(const QVariantMap& row) {
     return fromRow(MapColumns(row));
 }
 
-Affirmation Affirmation::fromRow(const ColumnSource& row) {
+Affirmation Affirmation::fromRow(const ColumnSource& row, SharedTexts* categories) {
     const RowReader read(row, "affirmation");
     AffirmationFields f;
     f.id = read.requiredText("id");
     f.content = read.requiredText("content");
-    f.category = read.optionalText("category");
+    f.category = read.optionalText("category", categories);
     f.isActive = read.isIntegerOne("is_active");
     f.isCustom = read.isIntegerOne("is_custom");
-    f.createdAt = read.requiredDateTime("created_at");
-    f.lastShownAt = read.strictOptionalDateTime("last_shown_at");
+    f.createdAtMs = read.requiredEpochMs("created_at");
+    f.lastShownAtMs = read.strictOptionalEpochMs("last_shown_at");
     f.sortOrder = read.integerOr("sort_order", 0);
     f.repetitionCount = read.integerOr("repetition_count", 0);
     f.easeFactor = read.numberOr("ease_factor", 2.5);
     f.intervalDays = read.integerOr("interval_days", 1);
-    f.nextReviewAt = read.lenientOptionalDateTime("next_review_at");
+    f.nextReviewAtMs = read.lenientOptionalEpochMs("next_review_at");
     f.conditioningLevel = read.integerOr("conditioning_level", 0);
     f.implementationIntention = read.optionalText("implementation_intention");
     f.imagePath = read.optionalText("image_path");
@@ -43,49 +49,61 @@ Affirmation Affirmation::fromRow(const ColumnSource& row) {
 
 ColumnValues Affirmation::toMap() const {
     return {
-        {QStringLiteral("id"), f_.id},
-        {QStringLiteral("content"), f_.content},
-        {QStringLiteral("category"), nullable(f_.category)},
-        {QStringLiteral("is_active"), f_.isActive ? 1 : 0},
-        {QStringLiteral("is_custom"), f_.isCustom ? 1 : 0},
-        {QStringLiteral("created_at"), toLocalIso(f_.createdAt)},
-        {QStringLiteral("last_shown_at"), nullable(f_.lastShownAt)},
-        {QStringLiteral("sort_order"), f_.sortOrder},
-        {QStringLiteral("repetition_count"), f_.repetitionCount},
-        {QStringLiteral("ease_factor"), f_.easeFactor},
-        {QStringLiteral("interval_days"), f_.intervalDays},
-        {QStringLiteral("next_review_at"), nullable(f_.nextReviewAt)},
-        {QStringLiteral("conditioning_level"), f_.conditioningLevel},
-        {QStringLiteral("implementation_intention"), nullable(f_.implementationIntention)},
-        {QStringLiteral("image_path"), nullable(f_.imagePath)},
+        {QStringLiteral("id"), f_->id},
+        {QStringLiteral("content"), f_->content},
+        {QStringLiteral("category"), nullable(f_->category)},
+        {QStringLiteral("is_active"), f_->isActive ? 1 : 0},
+        {QStringLiteral("is_custom"), f_->isCustom ? 1 : 0},
+        {QStringLiteral("created_at"), toLocalIso(f_->createdAtMs)},
+        {QStringLiteral("last_shown_at"), nullable(f_->lastShownAtMs)},
+        {QStringLiteral("sort_order"), f_->sortOrder},
+        {QStringLiteral("repetition_count"), f_->repetitionCount},
+        {QStringLiteral("ease_factor"), f_->easeFactor},
+        {QStringLiteral("interval_days"), f_->intervalDays},
+        {QStringLiteral("next_review_at"), nullable(f_->nextReviewAtMs)},
+        {QStringLiteral("conditioning_level"), f_->conditioningLevel},
+        {QStringLiteral("implementation_intention"), nullable(f_->implementationIntention)},
+        {QStringLiteral("image_path"), nullable(f_->imagePath)},
     };
 }
 
 Affirmation Affirmation::copyWith(const AffirmationChanges& c) const {
-    AffirmationFields f = f_;
+    AffirmationFields f = *f_;
     f.content = c.content.value_or(f.content);
     f.isActive = c.isActive.value_or(f.isActive);
-    if (c.lastShownAt)
-        f.lastShownAt = c.lastShownAt;
+    if (c.lastShownAtMs)
+        f.lastShownAtMs = c.lastShownAtMs;
     f.sortOrder = c.sortOrder.value_or(f.sortOrder);
     f.repetitionCount = c.repetitionCount.value_or(f.repetitionCount);
     f.easeFactor = c.easeFactor.value_or(f.easeFactor);
     f.intervalDays = c.intervalDays.value_or(f.intervalDays);
-    f.nextReviewAt = c.nextReviewAt.applyTo(f.nextReviewAt);
+    f.nextReviewAtMs = c.nextReviewAtMs.applyTo(f.nextReviewAtMs);
     f.conditioningLevel = c.conditioningLevel.value_or(f.conditioningLevel);
     f.implementationIntention = c.implementationIntention.applyTo(f.implementationIntention);
     f.imagePath = c.imagePath.applyTo(f.imagePath);
     return Affirmation(std::move(f));
 }
 
+QDateTime Affirmation::createdAt() const {
+    return QDateTime::fromMSecsSinceEpoch(f_->createdAtMs);
+}
+
+std::optional<QDateTime> Affirmation::lastShownAt() const {
+    return dateTimeOf(f_->lastShownAtMs);
+}
+
+std::optional<QDateTime> Affirmation::nextReviewAt() const {
+    return dateTimeOf(f_->nextReviewAtMs);
+}
+
 bool Affirmation::operator==(const Affirmation& other) const {
-    const AffirmationFields& a = f_;
-    const AffirmationFields& b = other.f_;
+    const AffirmationFields& a = *f_;
+    const AffirmationFields& b = *other.f_;
     return a.id == b.id && a.content == b.content && a.category == b.category &&
-           a.isActive == b.isActive && a.isCustom == b.isCustom && a.createdAt == b.createdAt &&
-           a.lastShownAt == b.lastShownAt && a.sortOrder == b.sortOrder &&
+           a.isActive == b.isActive && a.isCustom == b.isCustom && a.createdAtMs == b.createdAtMs &&
+           a.lastShownAtMs == b.lastShownAtMs && a.sortOrder == b.sortOrder &&
            a.repetitionCount == b.repetitionCount && a.easeFactor == b.easeFactor &&
-           a.intervalDays == b.intervalDays && a.nextReviewAt == b.nextReviewAt &&
+           a.intervalDays == b.intervalDays && a.nextReviewAtMs == b.nextReviewAtMs &&
            a.conditioningLevel == b.conditioningLevel &&
            a.implementationIntention == b.implementationIntention && a.imagePath == b.imagePath;
 }

@@ -8,44 +8,48 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 namespace brevola {
 
 class ColumnSource;
+class SharedTexts;
 
-// Every field of an affirmation, with the values a freshly made one gets.
+// Every field of an affirmation, with the values a freshly made one gets. Date-times are
+// milliseconds since the epoch: a long list is read without a date object per value, and
+// the local offset is applied only where a time is shown or written.
 struct AffirmationFields {
     QString id{};
     QString content{};
     std::optional<QString> category{};
     bool isActive = true;
     bool isCustom = false;
-    QDateTime createdAt{};
-    std::optional<QDateTime> lastShownAt{};
+    qint64 createdAtMs = 0;
+    std::optional<qint64> lastShownAtMs{};
     int sortOrder = 0;
     int repetitionCount = 0;
     double easeFactor = 2.5;
     int intervalDays = 1;
-    std::optional<QDateTime> nextReviewAt{};
+    std::optional<qint64> nextReviewAtMs{};
     int conditioningLevel = 0;
     std::optional<QString> implementationIntention{};
     std::optional<QString> imagePath{};
 };
 
 // What copyWith may change. Unset fields keep their value; for the plain optionals a
-// "none" also keeps the value (so lastShownAt moves forward but is never cleared),
+// "none" also keeps the value (so lastShownAtMs moves forward but is never cleared),
 // while the Replace fields can be cleared.
 struct AffirmationChanges {
     std::optional<QString> content{};
     std::optional<bool> isActive{};
-    std::optional<QDateTime> lastShownAt{};
+    std::optional<qint64> lastShownAtMs{};
     std::optional<int> sortOrder{};
     std::optional<int> repetitionCount{};
     std::optional<double> easeFactor{};
     std::optional<int> intervalDays{};
-    Replace<QDateTime> nextReviewAt{};
+    Replace<qint64> nextReviewAtMs{};
     std::optional<int> conditioningLevel{};
     Replace<QString> implementationIntention{};
     Replace<QString> imagePath{};
@@ -63,40 +67,51 @@ public:
 // One affirmation: immutable, changed by copying.
 class Affirmation {
 public:
-    explicit Affirmation(AffirmationFields fields) : f_(std::move(fields)) {}
+    explicit Affirmation(AffirmationFields fields)
+        : f_(std::make_shared<const AffirmationFields>(std::move(fields))) {}
 
     // Reads one row; throws RecordReadError when id, content or created_at are unusable
     // or last_shown_at is not a date-time. A damaged next_review_at only loses the date.
     static Affirmation fromMap(const QVariantMap& row);
-    static Affirmation fromRow(const ColumnSource& row);
+    // With categories given, rows read through the same one share their category texts.
+    static Affirmation fromRow(const ColumnSource& row, SharedTexts* categories = nullptr);
     // All fifteen columns in table order, date-times as local ISO text, booleans as 1/0.
     ColumnValues toMap() const;
 
     Affirmation copyWith(const AffirmationChanges& changes) const;
 
-    const QString& id() const { return f_.id; }
-    const QString& content() const { return f_.content; }
-    const std::optional<QString>& category() const { return f_.category; }
-    bool isActive() const { return f_.isActive; }
-    bool isCustom() const { return f_.isCustom; }
-    const QDateTime& createdAt() const { return f_.createdAt; }
-    const std::optional<QDateTime>& lastShownAt() const { return f_.lastShownAt; }
-    int sortOrder() const { return f_.sortOrder; }
-    int repetitionCount() const { return f_.repetitionCount; }
-    double easeFactor() const { return f_.easeFactor; }
-    int intervalDays() const { return f_.intervalDays; }
-    const std::optional<QDateTime>& nextReviewAt() const { return f_.nextReviewAt; }
-    int conditioningLevel() const { return f_.conditioningLevel; }
+    const QString& id() const { return f_->id; }
+    const QString& content() const { return f_->content; }
+    const std::optional<QString>& category() const { return f_->category; }
+    bool isActive() const { return f_->isActive; }
+    bool isCustom() const { return f_->isCustom; }
+    qint64 createdAtMs() const { return f_->createdAtMs; }
+    const std::optional<qint64>& lastShownAtMs() const { return f_->lastShownAtMs; }
+    int sortOrder() const { return f_->sortOrder; }
+    int repetitionCount() const { return f_->repetitionCount; }
+    double easeFactor() const { return f_->easeFactor; }
+    int intervalDays() const { return f_->intervalDays; }
+    const std::optional<qint64>& nextReviewAtMs() const { return f_->nextReviewAtMs; }
+    int conditioningLevel() const { return f_->conditioningLevel; }
     const std::optional<QString>& implementationIntention() const {
-        return f_.implementationIntention;
+        return f_->implementationIntention;
     }
-    const std::optional<QString>& imagePath() const { return f_.imagePath; }
+    const std::optional<QString>& imagePath() const { return f_->imagePath; }
 
-    const AffirmationFields& fields() const { return f_; }
+    // The date-times as local QDateTimes, for showing them.
+    QDateTime createdAt() const;
+    std::optional<QDateTime> lastShownAt() const;
+    std::optional<QDateTime> nextReviewAt() const;
+
+    const AffirmationFields& fields() const { return *f_; }
     bool operator==(const Affirmation& other) const;
 
 private:
-    AffirmationFields f_;
+    // Shared between copies: a record never changes, and lists of records are copied often.
+    std::shared_ptr<const AffirmationFields> f_;
 };
 
 } // namespace brevola
+
+// A shared pointer only: a list may move its records in memory when it grows.
+Q_DECLARE_TYPEINFO(brevola::Affirmation, Q_RELOCATABLE_TYPE);

@@ -1,9 +1,15 @@
 #include "models/iso_date_time.h"
 
+#include "core/local_time_zone.h"
+
 #include <QRegularExpression>
 #include <QTimeZone>
 
 namespace brevola {
+
+QString toLocalIso(qint64 msSinceEpoch) {
+    return toLocalIso(QDateTime::fromMSecsSinceEpoch(msSinceEpoch));
+}
 
 QString toLocalIso(const QDateTime& moment) {
     const QDateTime local = moment.toLocalTime();
@@ -14,41 +20,88 @@ QString toLocalIso(const QDateTime& moment) {
 
 namespace {
 
-// The form every writer stores, "yyyy-MM-ddTHH:mm:ss.zzz" with up to three more digits,
-// read without a regular expression: loading a long list parses three per row.
-std::optional<QDateTime> parseStoredForm(const QString& text) {
+// The fields of the form every writer stores, "yyyy-MM-ddTHH:mm:ss.zzz" with up to three
+// more digits, read without a regular expression.
+struct StoredFields {
+    int year, month, day, hour, minute, second, ms;
+};
+
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int daysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+char16_t unitAt(QStringView text, qsizetype i) {
+    return text[i].unicode();
+}
+char16_t unitAt(QLatin1StringView text, qsizetype i) {
+    return text[i].unicode();
+}
+char16_t unitAt(QUtf8StringView text, qsizetype i) {
+    return char16_t(uchar(text[i]));
+}
+
+bool isAsciiDigit(char16_t unit) {
+    return unit >= u'0' && unit <= u'9';
+}
+
+// The microsecond digits. QString's own test takes digits of every script; the 8-bit
+// views take ASCII only, and the caller reads any other text again as a QString.
+bool isMicrosecondDigit(QStringView text, qsizetype i) {
+    return text[i].isDigit();
+}
+template <typename View> bool isMicrosecondDigit(View text, qsizetype i) {
+    return isAsciiDigit(unitAt(text, i));
+}
+
+template <typename View> std::optional<StoredFields> parseStoredFields(View text) {
     const qsizetype length = text.size();
-    if ((length != 23 && length != 26) || text[4] != QLatin1Char('-') ||
-        text[7] != QLatin1Char('-') || text[10] != QLatin1Char('T') ||
-        text[13] != QLatin1Char(':') || text[16] != QLatin1Char(':') ||
-        text[19] != QLatin1Char('.'))
+    if ((length != 23 && length != 26) || unitAt(text, 4) != u'-' || unitAt(text, 7) != u'-' ||
+        unitAt(text, 10) != u'T' || unitAt(text, 13) != u':' || unitAt(text, 16) != u':' ||
+        unitAt(text, 19) != u'.')
         return std::nullopt;
     int fields[7] = {};
     const int starts[7] = {0, 5, 8, 11, 14, 17, 20};
     const int widths[7] = {4, 2, 2, 2, 2, 2, 3};
     for (int field = 0; field < 7; ++field) {
         for (int i = 0; i < widths[field]; ++i) {
-            const char16_t digit = text[starts[field] + i].unicode();
-            if (digit < u'0' || digit > u'9')
+            const char16_t digit = unitAt(text, starts[field] + i);
+            if (!isAsciiDigit(digit))
                 return std::nullopt;
             fields[field] = fields[field] * 10 + (digit - u'0');
         }
     }
     for (qsizetype i = 23; i < length; ++i)
-        if (!text[i].isDigit())
+        if (!isMicrosecondDigit(text, i))
             return std::nullopt;
-    const QDate date(fields[0], fields[1], fields[2]);
-    const QTime time(fields[3], fields[4], fields[5], fields[6]);
-    if (!date.isValid() || !time.isValid())
+    const StoredFields f{fields[0], fields[1], fields[2], fields[3],
+                         fields[4], fields[5], fields[6]};
+    if (f.year < 1 || f.month < 1 || f.month > 12 || f.day < 1 ||
+        f.day > daysInMonth(f.year, f.month) || f.hour > 23 || f.minute > 59 || f.second > 59)
         return std::nullopt;
-    return QDateTime(date, time, Qt::LocalTime);
+    return f;
+}
+
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
+qint64 daysSinceEpoch(int year, int month, int day) {
+    const int y = month <= 2 ? year - 1 : year;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yearOfEra = y - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return qint64(era) * 146097 + dayOfEra - 719468;
 }
 
 } // namespace
 
 std::optional<QDateTime> parseIsoDateTime(const QString& text) {
-    if (std::optional<QDateTime> stored = parseStoredForm(text))
-        return stored;
+    if (const std::optional<StoredFields> f = parseStoredFields(QStringView(text)))
+        return QDateTime(QDate(f->year, f->month, f->day),
+                         QTime(f->hour, f->minute, f->second, f->ms), Qt::LocalTime);
     static const QRegularExpression pattern(
         QStringLiteral(
             R"(^(\d{4})-(\d\d)-(\d\d)(?:[T ](\d\d)(?::(\d\d)(?::(\d\d)(?:[.,](\d{1,9}))?)?)?)"
@@ -76,6 +129,19 @@ std::optional<QDateTime> parseIsoDateTime(const QString& text) {
         return QDateTime(date, time, QTimeZone(offsetSeconds)).toLocalTime();
     }
     return QDateTime(date, time, Qt::LocalTime);
+}
+
+std::optional<qint64> parseIsoEpochMs(QAnyStringView text) {
+    const std::optional<StoredFields> f =
+        text.visit([](auto view) { return parseStoredFields(view); });
+    if (f) {
+        const qint64 localMs = daysSinceEpoch(f->year, f->month, f->day) * 86'400'000 +
+                               ((qint64(f->hour) * 60 + f->minute) * 60 + f->second) * 1000 + f->ms;
+        return epochMsOfLocalTime(localMs);
+    }
+    if (const std::optional<QDateTime> parsed = parseIsoDateTime(text.toString()))
+        return parsed->toMSecsSinceEpoch();
+    return std::nullopt;
 }
 
 } // namespace brevola

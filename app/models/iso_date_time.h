@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QDateTime>
 #include <QString>
 
@@ -11,11 +12,15 @@ namespace brevola {
 // milliseconds always, microseconds only when not zero, e.g. 2025-03-14T09:26:53.589.
 // Text comparison of two such values orders them in time.
 QString toLocalIso(const QDateTime& moment);
+QString toLocalIso(qint64 msSinceEpoch);
 
 // Reads an ISO-8601 date-time: a date, optionally T (or a space) and a time with
 // optional seconds and fraction, optionally Z or an offset. Without a zone the text
 // is local time. Digits past the millisecond are dropped. Nothing when the text is
 // not a valid date-time.
 std::optional<QDateTime> parseIsoDateTime(const QString& text);
+// The same moment as milliseconds since the epoch. The stored form is read with plain
+// arithmetic and no date object: loading a long list reads three per row.
+std::optional<qint64> parseIsoEpochMs(QAnyStringView text);
 
 } // namespace brevola

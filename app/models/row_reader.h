@@ -1,55 +1,102 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
 
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace brevola {
 
-// One row's values by column name.
+// One stored value as the database hands it over. Text is a view (UTF-8 straight from
+// SQLite, UTF-16 from a QVariant) that stays valid until the row is asked for another
+// value: a long list is read without a QVariant or a QString per value.
+struct StoredValue {
+    enum class Kind { null, integer, real, text, other };
+
+    Kind kind = Kind::null;
+    qint64 integer = 0;
+    double real = 0;
+    QAnyStringView text{};
+
+    // A view of a value Qt holds; the variant must outlive it.
+    static StoredValue of(const QVariant& value);
+};
+
+// One row's values by column name, given as a string literal.
 class ColumnSource {
 public:
     virtual ~ColumnSource() = default;
-    // An invalid QVariant when the row has no such column.
-    virtual QVariant value(const char* column) const = 0;
+    // Null when the row has no such column.
+    virtual StoredValue value(const char* column) const = 0;
 };
 
 // A result's column names, looked up without copying: a long list asks for every value.
+// Readers name columns with string literals, the same ones row after row, so a name's
+// address finds its column again without comparing text.
 class ColumnNames {
 public:
     void append(QByteArray name) { names_.append(std::move(name)); }
 
-    // The column's position, or -1. Readers ask in column order, so the search starts
-    // just after the last column found.
+    // The column's position, or -1.
     int indexOf(const char* column) const {
-        const qsizetype count = names_.size();
-        for (qsizetype step = 0; step < count; ++step) {
-            const qsizetype index = (next_ + step) % count;
+        Hint& hint = hints_[(quintptr(column) >> 3) % kHints];
+        if (hint.column == column)
+            return hint.index;
+        for (int index = 0; index < names_.size(); ++index) {
             if (qstrcmp(names_[index], column) == 0) {
-                next_ = (index + 1) % count;
-                return static_cast<int>(index);
+                hint = {column, index};
+                return index;
             }
         }
         return -1;
     }
 
 private:
+    static constexpr quintptr kHints = 64;
+    struct Hint {
+        const char* column = nullptr;
+        int index = 0;
+    };
+
     QList<QByteArray> names_;
-    mutable qsizetype next_ = 0;
+    mutable std::array<Hint, kHints> hints_{};
 };
 
 // A row held as a map from column name to value.
 class MapColumns final : public ColumnSource {
 public:
     explicit MapColumns(const QVariantMap& row) : row_(row) {}
-    QVariant value(const char* column) const override { return row_.value(QLatin1String(column)); }
+    StoredValue value(const char* column) const override {
+        held_ = row_.value(QLatin1String(column));
+        return StoredValue::of(held_);
+    }
 
 private:
     const QVariantMap& row_;
+    mutable QVariant held_;
+};
+
+// Texts that many rows repeat, such as categories: each is made once and then shared by
+// every row that holds it (copies of a QString share its buffer), which saves an
+// allocation per row. Keeps the first few texts it meets; others are made afresh.
+class SharedTexts {
+public:
+    QString textOf(QAnyStringView text);
+
+private:
+    static constexpr std::size_t kMaxTexts = 32;
+    struct Entry {
+        QByteArray utf8;
+        QString text;
+    };
+
+    std::vector<Entry> entries_;
 };
 
 // Typed reads of one database row. A value of the wrong type throws RecordReadError
@@ -59,20 +106,25 @@ public:
     RowReader(const ColumnSource& row, const char* record) : row_(row), record_(record) {}
 
     QString requiredText(const char* column) const;
-    std::optional<QString> optionalText(const char* column) const;
+    // With shared texts given, a text met before is shared instead of made again.
+    std::optional<QString> optionalText(const char* column, SharedTexts* shared = nullptr) const;
     qint64 requiredInteger(const char* column) const;
     int integerOr(const char* column, int fallback) const;
     double numberOr(const char* column, double fallback) const;
     // True only for the integer 1; NULL, 0, other integers and other types are false.
     bool isIntegerOne(const char* column) const;
     QDateTime requiredDateTime(const char* column) const;
+    // Date-times as milliseconds since the epoch.
+    qint64 requiredEpochMs(const char* column) const;
     // NULL is none; anything else must be a valid date-time.
-    std::optional<QDateTime> strictOptionalDateTime(const char* column) const;
+    std::optional<qint64> strictOptionalEpochMs(const char* column) const;
     // NULL, or text that is not a date-time, is none.
-    std::optional<QDateTime> lenientOptionalDateTime(const char* column) const;
+    std::optional<qint64> lenientOptionalEpochMs(const char* column) const;
 
 private:
-    QVariant value(const char* column) const;
+    StoredValue value(const char* column) const { return row_.value(column); }
+    // Throws unless the value is text holding a date-time.
+    qint64 epochMsOf(const StoredValue& value, const char* column) const;
     [[noreturn]] void fail(const char* column, const char* expected) const;
 
     const ColumnSource& row_;

@@ -58,7 +58,7 @@ std::optional<Affirmation> AffirmationService::getRandomAffirmation() {
 void AffirmationService::markAsShown(const QString& id) {
     storage_.updateLastShown(id);
     if (const auto index = list_.indexOf(id))
-        list_.replaceAt(*index, list_.at(*index).copyWith({.lastShownAt = clock_.now()}));
+        list_.replaceAt(*index, list_.at(*index).copyWith({.lastShownAtMs = clock_.nowMs()}));
 }
 
 void AffirmationService::updateSpacedRepetition(const QString& id) {
@@ -72,7 +72,8 @@ void AffirmationService::updateSpacedRepetition(const QString& id) {
 
 void AffirmationService::noteShownInMemory(const QString& id, const QDateTime& shownAt) {
     if (const auto index = list_.indexOf(id)) {
-        const Affirmation shown = list_.at(*index).copyWith({.lastShownAt = shownAt});
+        const Affirmation shown =
+            list_.at(*index).copyWith({.lastShownAtMs = shownAt.toMSecsSinceEpoch()});
         list_.replaceAt(*index, SpacedRepetition::afterRepetition(shown, shownAt));
     }
 }
@@ -90,7 +91,7 @@ Affirmation AffirmationService::newRecord(const QString& content,
     fields.content = content;
     fields.category = options.category;
     fields.isCustom = options.isCustom;
-    fields.createdAt = clock_.now();
+    fields.createdAtMs = clock_.nowMs();
     fields.implementationIntention = options.implementationIntention;
     fields.imagePath = options.imagePath;
     return Affirmation(std::move(fields));

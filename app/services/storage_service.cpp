@@ -3,6 +3,7 @@
 #include "core/app_paths.h"
 #include "core/clock.h"
 #include "models/iso_date_time.h"
+#include "services/storage/affirmation_row_order.h"
 #include "services/storage/database_backups.h"
 #include "services/storage/database_file.h"
 #include "services/storage/database_schema.h"
@@ -166,14 +167,21 @@ QMap<QString, QString> StorageService::getAllSettings() {
 }
 
 QList<Affirmation> StorageService::getAffirmations() {
+    // Room for every row at once: growing a long list step by step copies it again and again.
+    SqlStatement count(database(), QStringLiteral("SELECT COUNT(*) FROM affirmations"));
+    count.run();
+    const qsizetype rows = count.scalar().toLongLong();
     QList<Affirmation> affirmations;
+    affirmations.reserve(rows);
+    AffirmationRowOrder order;
+    order.reserve(rows);
+    SharedTexts categories;
     forEachSqliteRow(
-        database(),
-        QStringLiteral("SELECT * FROM affirmations ORDER BY sort_order ASC, created_at ASC"),
-        [&affirmations](const ColumnSource& row) {
-            affirmations.append(withinStoredLimits(Affirmation::fromRow(row)));
+        database(), QStringLiteral("SELECT * FROM affirmations"), [&](const ColumnSource& row) {
+            affirmations.append(withinStoredLimits(Affirmation::fromRow(row, &categories)));
+            order.note(row);
         });
-    return affirmations;
+    return order.arrange(std::move(affirmations));
 }
 
 void StorageService::insertAffirmation(const Affirmation& affirmation) {

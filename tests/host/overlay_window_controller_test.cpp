@@ -436,6 +436,10 @@ TEST_F(ControllerTest, FlashGoesBackAboveAWindowRaisedWhileItShows) {
     const uint32_t flashId = window.winId();
     const uint32_t belowId = below.winId();
     EXPECT_TRUE(test::x11::isStackedAbove(flashId, belowId));
+    // The hints compositors and window managers read to keep a window on top.
+    const QList<QByteArray> states = test::x11::atomListOnServer(flashId, "_NET_WM_STATE");
+    EXPECT_TRUE(states.contains("_NET_WM_STATE_ABOVE")) << states.join(' ').toStdString();
+    EXPECT_TRUE(states.contains("_NET_WM_STATE_STAYS_ON_TOP")) << states.join(' ').toStdString();
 
     // 100 ms in, the window under the flash is raised, as a click-to-raise window manager
     // raises the window the user clicks through the flash.

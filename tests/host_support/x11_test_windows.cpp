@@ -102,6 +102,32 @@ void raiseFromAnotherClient(uint32_t window) {
     xcb_disconnect(own);
 }
 
+QList<QByteArray> atomListOnServer(uint32_t window, const QByteArray& property) {
+    xcb_connection_t* own = xcb_connect(nullptr, nullptr);
+    auto* atomReply = xcb_intern_atom_reply(
+        own, xcb_intern_atom(own, 0, property.size(), property.constData()), nullptr);
+    QList<QByteArray> names;
+    if (atomReply) {
+        auto* reply = xcb_get_property_reply(
+            own, xcb_get_property(own, 0, window, atomReply->atom, XCB_ATOM_ATOM, 0, 64), nullptr);
+        if (reply && reply->format == 32) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
+                auto* name =
+                    xcb_get_atom_name_reply(own, xcb_get_atom_name(own, atoms[i]), nullptr);
+                if (name)
+                    names << QByteArray(xcb_get_atom_name_name(name),
+                                        xcb_get_atom_name_name_length(name));
+                std::free(name);
+            }
+        }
+        std::free(reply);
+    }
+    std::free(atomReply);
+    xcb_disconnect(own);
+    return names;
+}
+
 bool isStackedAbove(uint32_t upper, uint32_t lower) {
     xcb_connection_t* own = xcb_connect(nullptr, nullptr);
     const xcb_window_t rootWindow = xcb_setup_roots_iterator(xcb_get_setup(own)).data->root;

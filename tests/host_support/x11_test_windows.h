@@ -26,6 +26,9 @@ QRect geometryOnServer(uint32_t window);
 // Raises the window from a connection of its own, as another program or a window manager
 // would, and returns once the server has done it.
 void raiseFromAnotherClient(uint32_t window);
+// The names of the atoms in one of the window's ATOM-list properties (e.g. _NET_WM_STATE),
+// read over a connection of its own; empty when the property is not set.
+QList<QByteArray> atomListOnServer(uint32_t window, const QByteArray& property);
 // True when `upper` is stacked above `lower` (both children of the root), asked over a
 // connection of its own.
 bool isStackedAbove(uint32_t upper, uint32_t lower);

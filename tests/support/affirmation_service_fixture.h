@@ -33,7 +33,7 @@ protected:
         f.id = id;
         f.content = content;
         f.isCustom = true;
-        f.createdAt = clock.now();
+        f.createdAtMs = clock.now().toMSecsSinceEpoch();
         return f;
     }
 

@@ -23,4 +23,10 @@ inline QDateTime localTime(int year, int month, int day, int hour = 0, int minut
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms), Qt::LocalTime);
 }
 
+// The same as milliseconds since the epoch, as records keep their date-times.
+inline qint64 localMs(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                      int ms = 0) {
+    return localTime(year, month, day, hour, minute, second, ms).toMSecsSinceEpoch();
+}
+
 } // namespace brevola::test

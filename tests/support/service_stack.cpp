@@ -34,7 +34,7 @@ ServiceStack::ServiceStack()
 void ServiceStack::seed(AffirmationFields fields) {
     if (fields.id.isEmpty())
         fields.id = QStringLiteral("a1");
-    fields.createdAt = clock.now();
+    fields.createdAtMs = clock.now().toMSecsSinceEpoch();
     storage.insertAffirmation(Affirmation(fields));
     affirmations.loadAffirmations();
 }

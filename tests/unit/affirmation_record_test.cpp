@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace brevola;
+using brevola::test::localMs;
 using brevola::test::localTime;
 
 namespace {
@@ -21,13 +22,13 @@ const Affirmation kFull({.id = "7c9e6679-7425-40de-944b-e07fc1f90ae7",
                          .category = "leadership",
                          .isActive = false,
                          .isCustom = true,
-                         .createdAt = localTime(2025, 3, 14, 9, 26, 53, 589),
-                         .lastShownAt = localTime(2025, 3, 15, 23, 59, 59, 999),
+                         .createdAtMs = localMs(2025, 3, 14, 9, 26, 53, 589),
+                         .lastShownAtMs = localMs(2025, 3, 15, 23, 59, 59, 999),
                          .sortOrder = 4,
                          .repetitionCount = 2,
                          .easeFactor = 2.36,
                          .intervalDays = 3,
-                         .nextReviewAt = localTime(2025, 3, 18),
+                         .nextReviewAtMs = localMs(2025, 3, 18),
                          .conditioningLevel = 2,
                          .implementationIntention = "If I hesitate, then I speak first",
                          .imagePath = "/home/me/.local/share/brevola/brevola_images/a.png"});
@@ -48,7 +49,7 @@ TEST(AffirmationRecord, MapRoundTripKeepsEveryField) {
     EXPECT_EQ(row["created_at"], QVariant(QStringLiteral("2025-03-14T09:26:53.589")));
     EXPECT_EQ(Affirmation::fromMap(row), kFull);
 
-    const Affirmation bare({.id = "x", .content = "I rest", .createdAt = localTime(2025, 1, 1)});
+    const Affirmation bare({.id = "x", .content = "I rest", .createdAtMs = localMs(2025, 1, 1)});
     const QVariantMap bareRow = rowOf(bare);
     EXPECT_TRUE(bareRow["category"].isNull());
     EXPECT_TRUE(bareRow["last_shown_at"].isNull());
@@ -117,13 +118,13 @@ TEST(AffirmationRecord, ReadingRules) {
 
 TEST(AffirmationRecord, CopyWithTellsAbsentFromNone) {
     const Affirmation cleared =
-        kFull.copyWith({.nextReviewAt = Replace<QDateTime>::none(),
+        kFull.copyWith({.nextReviewAtMs = Replace<qint64>::none(),
                         .implementationIntention = Replace<QString>::none()});
     EXPECT_EQ(cleared.nextReviewAt(), std::nullopt);
     EXPECT_EQ(cleared.implementationIntention(), std::nullopt);
     EXPECT_EQ(cleared.imagePath(), kFull.imagePath()) << "an absent replacement keeps the value";
 
-    const Affirmation kept = kFull.copyWith({.lastShownAt = std::nullopt});
+    const Affirmation kept = kFull.copyWith({.lastShownAtMs = std::nullopt});
     EXPECT_EQ(kept.lastShownAt(), kFull.lastShownAt())
         << "lastShownAt can move but never be cleared";
 
@@ -153,6 +154,7 @@ TEST(IsoDateTime, ParsesWhatWritersProduce) {
     } cases[] = {
         {"2025-03-14T09:26:53.589", localTime(2025, 3, 14, 9, 26, 53, 589)},
         {"2025-03-14T09:26:53.589793", localTime(2025, 3, 14, 9, 26, 53, 589)},
+        {"2025-03-14T09:26:53.589\u0667\u0669\u0663", localTime(2025, 3, 14, 9, 26, 53, 589)},
         {"2025-03-14T09:26:53.5", localTime(2025, 3, 14, 9, 26, 53, 500)},
         {"2025-03-14T09:26", localTime(2025, 3, 14, 9, 26)},
         {"2025-03-14", localTime(2025, 3, 14)},
@@ -167,6 +169,32 @@ TEST(IsoDateTime, ParsesWhatWritersProduce) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.text);
-        EXPECT_EQ(parseIsoDateTime(QString::fromLatin1(row.text)), row.expected);
+        EXPECT_EQ(parseIsoDateTime(QString::fromUtf8(row.text)), row.expected);
+        // Records read the same texts as plain milliseconds, without a date object, both
+        // as QStrings and as the UTF-8 SQLite hands over.
+        const std::optional<qint64> expectedMs =
+            row.expected ? std::optional(row.expected->toMSecsSinceEpoch()) : std::nullopt;
+        EXPECT_EQ(parseIsoEpochMs(QString::fromUtf8(row.text)), expectedMs);
+        EXPECT_EQ(parseIsoEpochMs(QUtf8StringView(row.text)), expectedMs);
+    }
+    EXPECT_EQ(parseIsoEpochMs(QStringLiteral("2024-02-29T12:00:00.000")),
+              localTime(2024, 2, 29, 12).toMSecsSinceEpoch());
+    EXPECT_EQ(parseIsoEpochMs(QStringLiteral("2025-02-29T12:00:00.000")), std::nullopt);
+    EXPECT_EQ(parseIsoEpochMs(QStringLiteral("1969-12-31T23:59:59.999")),
+              localTime(1969, 12, 31, 23, 59, 59, 999).toMSecsSinceEpoch());
+}
+
+// Every stored text of a year, clock changes included where the zone has them, reads back
+// as the moment it was written from.
+TEST(IsoDateTime, StoredTextsReadBackAsTheirMomentAllYear) {
+    const qint64 start = localTime(2025, 1, 1).toMSecsSinceEpoch();
+    const qint64 step = (37 * 60 + 13) * 1000 + 500;
+    for (qint64 ms = start; ms < start + 366 * 86'400'000LL; ms += step) {
+        const QString text = toLocalIso(ms);
+        const std::optional<qint64> back = parseIsoEpochMs(text);
+        ASSERT_TRUE(back.has_value()) << text.toStdString();
+        // An hour that occurs twice when clocks go back reads as its first occurrence.
+        ASSERT_TRUE(*back == ms || (*back < ms && toLocalIso(*back) == text))
+            << text.toStdString() << " read as " << toLocalIso(*back).toStdString();
     }
 }

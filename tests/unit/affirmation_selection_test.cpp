@@ -69,8 +69,8 @@ protected:
     AffirmationFields seen(const QString& id, const QString& category) const {
         AffirmationFields f = fields(id, id);
         f.category = category;
-        f.lastShownAt = clock.now().addDays(-1);
-        f.nextReviewAt = clock.now().addDays(30);
+        f.lastShownAtMs = clock.now().addDays(-1).toMSecsSinceEpoch();
+        f.nextReviewAtMs = clock.now().addDays(30).toMSecsSinceEpoch();
         return f;
     }
 
@@ -103,10 +103,10 @@ TEST_F(AffirmationSelection, ASingleActiveRecordIsAlwaysChosen) {
 
 TEST_F(AffirmationSelection, WeightsFiveThreeOneShowInTheProportions) {
     AffirmationFields due = seen("due", "");
-    due.nextReviewAt = clock.now().addSecs(-1);
+    due.nextReviewAtMs = clock.now().addSecs(-1).toMSecsSinceEpoch();
     AffirmationFields fresh = fields("never shown", "never shown"); // no review date: due, weight 5
     AffirmationFields newButScheduled = fields("new, not due", "new, not due");
-    newButScheduled.nextReviewAt = clock.now(); // not strictly before now
+    newButScheduled.nextReviewAtMs = clock.now().toMSecsSinceEpoch(); // not strictly before now
     seed({due, fresh, newButScheduled, seen("seen", "")});
     service.setSmartScheduleEnabled(false);
 
@@ -137,11 +137,15 @@ TEST_F(AffirmationSelection, SameDrawsPickTheSameRecordAsTheBuiltList) {
         if (!category.isEmpty())
             f.category = category;
         if (chance(0.6))
-            f.lastShownAt =
-                clock.now().addSecs(-3600 * std::uniform_int_distribution<int>(1, 100)(shape));
+            f.lastShownAtMs =
+                clock.now()
+                    .addSecs(-3600 * std::uniform_int_distribution<int>(1, 100)(shape))
+                    .toMSecsSinceEpoch();
         if (chance(0.7))
-            f.nextReviewAt =
-                clock.now().addSecs(60 * std::uniform_int_distribution<int>(-600, 600)(shape));
+            f.nextReviewAtMs =
+                clock.now()
+                    .addSecs(60 * std::uniform_int_distribution<int>(-600, 600)(shape))
+                    .toMSecsSinceEpoch();
         records.append(f);
     }
     seed(records);
@@ -246,7 +250,7 @@ TEST(SpacedRepetition, EaseFactorMovesByLevelWithinItsLimits) {
         AffirmationFields f;
         f.id = "a";
         f.content = "I lead";
-        f.createdAt = now;
+        f.createdAtMs = now.toMSecsSinceEpoch();
         f.repetitionCount = c.countBefore;
         f.easeFactor = c.easeBefore;
         f.intervalDays = c.intervalBefore;
@@ -263,7 +267,7 @@ TEST(SpacedRepetition, ReviewDatesStepInWholeDaysOf24Hours) {
     AffirmationFields f;
     f.id = "a";
     f.content = "I lead";
-    f.createdAt = now;
+    f.createdAtMs = now.toMSecsSinceEpoch();
     f.repetitionCount = 1;
     const Affirmation after = SpacedRepetition::afterRepetition(Affirmation(f), now);
     ASSERT_EQ(after.intervalDays(), 3);
@@ -317,9 +321,9 @@ TEST_F(AffirmationSelection, DueComparesInstantsInTheHourTheClocksRepeat) {
     const QDateTime review = QDateTime(QDate(2025, 10, 26), QTime(0, 50), Qt::UTC).toLocalTime();
     clock.set(QDateTime(QDate(2025, 10, 26), QTime(1, 30), Qt::UTC));
     AffirmationFields passed = seen("review passed", "");
-    passed.nextReviewAt = review;
+    passed.nextReviewAtMs = review.toMSecsSinceEpoch();
     AffirmationFields ahead = seen("review ahead", "");
-    ahead.nextReviewAt = clock.now().addDays(3);
+    ahead.nextReviewAtMs = clock.now().addDays(3).toMSecsSinceEpoch();
     seed({passed, ahead});
     service.setSmartScheduleEnabled(false);
 

@@ -219,7 +219,7 @@ TEST_F(StorageFixture, AffirmationRows) {
         return Affirmation({.id = id,
                             .content = "Text " + id,
                             .isCustom = true,
-                            .createdAt = created,
+                            .createdAtMs = created.toMSecsSinceEpoch(),
                             .sortOrder = sortOrder});
     };
     storage.insertAffirmation(make("b", 0, localTime(2025, 1, 2)));
@@ -252,6 +252,48 @@ TEST_F(StorageFixture, AffirmationRows) {
 
     storage.deleteAffirmation(QStringLiteral("a"));
     EXPECT_EQ(ids(), (QStringList{"c", "b"}));
+}
+
+TEST_F(StorageFixture, ListOrderIsTheOrderSqliteGives) {
+    storage.initialize(file.path());
+    // Rows written out of order by other builds and by hand: NULL and out-of-range sort
+    // orders, and created_at texts whose text order is not their time order.
+    struct Row {
+        const char* id;
+        const char* sortOrder;
+        const char* createdAt;
+    };
+    const Row rows[] = {
+        {"beyond-int", "5000000000", "2025-01-01T00:00:00.000"},
+        {"int-max", "2147483647", "2025-02-01T00:00:00.000"},
+        {"micro", "1", "2025-03-14T09:26:53.589793"},
+        {"null", "NULL", "2025-06-01T00:00:00.000"},
+        {"second-pass", "1", "2025-10-26T01:30:00.000"},
+        {"zulu", "1", "2025-03-14T08:00:00Z"},
+        {"milli", "1", "2025-03-14T09:26:53.589"},
+        {"negative", "-3", "2025-06-01T00:00:00.000"},
+        {"first-pass", "1", "2025-10-26T01:50:00.000"},
+        {"spaced", "1", "2025-03-14 09:00:00"},
+        {"later-milli", "1", "2025-03-14T09:26:53.590"},
+    };
+    QStringList statements{QStringLiteral("DELETE FROM affirmations")};
+    for (const Row& row : rows)
+        statements << QStringLiteral("INSERT INTO affirmations (id, content, created_at, "
+                                     "sort_order) VALUES ('%1', 'Text %1', '%3', %2)")
+                          .arg(QLatin1String(row.id), QLatin1String(row.sortOrder),
+                               QLatin1String(row.createdAt));
+    file.exec(statements);
+
+    QStringList ids;
+    for (const Affirmation& a : storage.getAffirmations())
+        ids << a.id();
+    const QString sqliteOrder =
+        file.scalar(QStringLiteral("SELECT group_concat(id) FROM (SELECT id FROM affirmations "
+                                   "ORDER BY sort_order ASC, created_at ASC)"))
+            .toString();
+    EXPECT_EQ(ids.join(QLatin1Char(',')), sqliteOrder);
+    EXPECT_EQ(ids.first(), QStringLiteral("null"));
+    EXPECT_EQ(ids.last(), QStringLiteral("beyond-int"));
 }
 
 TEST_F(StorageFixture, DamagedRowFailsTheWholeLoad) {

@@ -127,7 +127,7 @@ GuiTestBase::~GuiTestBase() {
 void GuiTestBase::seed(const QList<AffirmationFields>& records) {
     int order = 0;
     for (AffirmationFields fields : records) {
-        fields.createdAt = stack.clock.now();
+        fields.createdAtMs = stack.clock.nowMs();
         fields.sortOrder = order++;
         stack.storage.insertAffirmation(Affirmation(fields));
     }

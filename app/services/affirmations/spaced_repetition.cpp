@@ -47,7 +47,7 @@ Affirmation afterRepetition(const Affirmation& affirmation, const QDateTime& now
         .repetitionCount = count,
         .easeFactor = easeFactor,
         .intervalDays = intervalDays,
-        .nextReviewAt = now.addSecs(qint64(intervalDays) * 24 * 60 * 60),
+        .nextReviewAtMs = now.toMSecsSinceEpoch() + qint64(intervalDays) * 24 * 60 * 60 * 1000,
         .conditioningLevel = level,
     });
 }

@@ -78,25 +78,26 @@ DayPart dayPartOfHour(int hour) {
 }
 
 DayPart dayPartOfCategory(const std::optional<QString>& category) {
-    // A plain scan: a hash lookup costs more than these twelve short comparisons.
-    static constexpr std::pair<const char*, DayPart> parts[] = {
-        {"confidence", DayPart::morning},
-        {"leadership", DayPart::morning},
-        {"purpose", DayPart::morning},
-        {"mindset", DayPart::morning},
-        {"focus", DayPart::midday},
-        {"discipline", DayPart::midday},
-        {"creativity", DayPart::midday},
-        {"communication", DayPart::midday},
-        {"resilience", DayPart::afternoon},
-        {"health", DayPart::afternoon},
-        {"relationships", DayPart::afternoon},
-        {"wealth", DayPart::afternoon},
+    // A plain scan: a hash lookup costs more than these twelve short comparisons, and
+    // with the lengths known at compile time most of them stop at the length.
+    static constexpr std::pair<QLatin1StringView, DayPart> parts[] = {
+        {QLatin1StringView("confidence"), DayPart::morning},
+        {QLatin1StringView("leadership"), DayPart::morning},
+        {QLatin1StringView("purpose"), DayPart::morning},
+        {QLatin1StringView("mindset"), DayPart::morning},
+        {QLatin1StringView("focus"), DayPart::midday},
+        {QLatin1StringView("discipline"), DayPart::midday},
+        {QLatin1StringView("creativity"), DayPart::midday},
+        {QLatin1StringView("communication"), DayPart::midday},
+        {QLatin1StringView("resilience"), DayPart::afternoon},
+        {QLatin1StringView("health"), DayPart::afternoon},
+        {QLatin1StringView("relationships"), DayPart::afternoon},
+        {QLatin1StringView("wealth"), DayPart::afternoon},
     };
     if (!category)
         return DayPart::none;
     for (const auto& [identifier, part] : parts) {
-        if (*category == QLatin1StringView(identifier))
+        if (QStringView(*category) == identifier)
             return part;
     }
     return DayPart::none;
@@ -104,11 +105,11 @@ DayPart dayPartOfCategory(const std::optional<QString>& category) {
 
 SelectionKey SelectionKey::of(const Affirmation& affirmation) {
     SelectionKey key;
-    if (affirmation.nextReviewAt())
-        key.nextReviewMs = affirmation.nextReviewAt()->toMSecsSinceEpoch();
+    if (affirmation.nextReviewAtMs())
+        key.nextReviewMs = *affirmation.nextReviewAtMs();
     key.dayPart = dayPartOfCategory(affirmation.category());
     key.active = affirmation.isActive();
-    key.neverShown = !affirmation.lastShownAt().has_value();
+    key.neverShown = !affirmation.lastShownAtMs().has_value();
     return key;
 }
 

@@ -58,14 +58,16 @@ public:
         for (int column = 0; column < record.count(); ++column)
             names_.append(record.fieldName(column).toLatin1());
     }
-    QVariant value(const char* column) const override {
+    StoredValue value(const char* column) const override {
         const int index = names_.indexOf(column);
-        return index < 0 ? QVariant() : query_.value(index);
+        held_ = index < 0 ? QVariant() : query_.value(index);
+        return StoredValue::of(held_);
     }
 
 private:
     const QSqlQuery& query_;
     ColumnNames names_;
+    mutable QVariant held_;
 };
 
 } // namespace

@@ -26,24 +26,27 @@ public:
             names_.append(QByteArray(sqlite3_column_name(statement, column)));
     }
 
-    QVariant value(const char* column) const override {
+    StoredValue value(const char* column) const override {
         const int index = names_.indexOf(column);
         if (index < 0)
             return {};
         switch (sqlite3_column_type(statement_, index)) {
         case SQLITE_INTEGER:
-            return qint64(sqlite3_column_int64(statement_, index));
+            return {.kind = StoredValue::Kind::integer,
+                    .integer = sqlite3_column_int64(statement_, index)};
         case SQLITE_FLOAT:
-            return sqlite3_column_double(statement_, index);
-        case SQLITE_TEXT:
-            return QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(statement_, index)),
-                sqlite3_column_bytes(statement_, index));
-        case SQLITE_BLOB:
-            return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, index)),
-                              sqlite3_column_bytes(statement_, index));
-        default:
+            return {.kind = StoredValue::Kind::real,
+                    .real = sqlite3_column_double(statement_, index)};
+        case SQLITE_TEXT: {
+            const auto* text =
+                reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
+            return {.kind = StoredValue::Kind::text,
+                    .text = QUtf8StringView(text, sqlite3_column_bytes(statement_, index))};
+        }
+        case SQLITE_NULL:
             return {};
+        default:
+            return {.kind = StoredValue::Kind::other};
         }
     }
 

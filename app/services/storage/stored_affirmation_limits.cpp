@@ -8,7 +8,7 @@
 
 namespace brevola {
 
-Affirmation withinStoredLimits(const Affirmation& stored) {
+Affirmation withinStoredLimits(Affirmation stored) {
     namespace Limits = SpacedRepetition;
     const int count = std::clamp(stored.repetitionCount(), 0, Limits::kMaxRepetitionCount);
     const double ease =

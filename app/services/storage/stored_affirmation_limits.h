@@ -8,6 +8,6 @@ class Affirmation;
 // review numbers are brought into the ranges where they mean something (count 0 to the
 // cap, ease factor 1.3 to 3.0, interval 1 day to a century, level 0 to 5), so that nothing
 // computed from them later can overflow.
-Affirmation withinStoredLimits(const Affirmation& stored);
+Affirmation withinStoredLimits(Affirmation stored);
 
 } // namespace brevola
