@@ -71,7 +71,11 @@ MainScreen::MainScreen(AppServices& services, const Clock& clock, QWidget* paren
             &MainScreen::firstFrameDrawn);
 }
 
-MainScreen::~MainScreen() = default;
+MainScreen::~MainScreen() {
+    // The open screen saves what it holds when it is hidden. Hide it now, while the sidebar
+    // that hears of the change is still here, not while the children are torn down.
+    contentPane_->hide();
+}
 
 void MainScreen::buildSidebar() {
     Sidebar* old = sidebar_;
@@ -85,7 +89,8 @@ void MainScreen::buildSidebar() {
         changePause([this, choice] { pauseFor(services_.settings, choice, clock_); });
     });
     if (old) {
-        columns_->replaceWidget(old, sidebar_);
+        // The layout hands back the old widget's item, which is ours to delete.
+        delete columns_->replaceWidget(old, sidebar_);
         old->hide();
         old->deleteLater();
     } else {
