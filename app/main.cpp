@@ -148,11 +148,6 @@ QCoro::Task<void> runBrevola(HostBinding host) {
     runUnawaited(runtime->settings.reconcileLoginItem(), lcSettings(), QStringLiteral("[Startup]"),
                  QStringLiteral("Making the login item agree with start_at_login"));
 
-    // The login item follows the setting from the first start on (the setting defaults to
-    // on, but nothing registered the item until it was changed).
-    runUnawaited(runtime->settings.reconcileLoginItem(), lcSettings(), QStringLiteral("[Startup]"),
-                 QStringLiteral("Making the login item agree with start_at_login"));
-
     runtime->overlay = std::make_unique<OverlayService>(OverlayService::Dependencies{
         runtime->settings, runtime->affirmations, runtime->storage, runtime->bridge, runtime->clock,
         runtime->timers, runtime->lookRandom});
