@@ -77,9 +77,11 @@ ApiService::generateAffirmations(QStringList goals, QString perspective,
     if (outcome.status == 200)
         co_return resultOf(outcome.body);
     const QString code = errorCodeOf(outcome);
-    qCWarning(lcNetwork).noquote()
-        << "[ApiService] Generation failed:" << code
-        << (outcome.status ? QString::number(*outcome.status) : outcome.failure);
+    // A request dropped because the program is closing is no failure to report.
+    if (!outcome.dropped)
+        qCWarning(lcNetwork).noquote()
+            << "[ApiService] Generation failed:" << code
+            << (outcome.status ? QString::number(*outcome.status) : outcome.failure);
     throw ApiException(code);
 }
 

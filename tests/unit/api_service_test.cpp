@@ -181,6 +181,19 @@ TEST(ApiConnection, SilentServerHoldsTheCallWhileARefusedOneFailsAtOnce) {
     test::waitFor(std::move(held));
 }
 
+TEST(ApiConnection, AClientGoingAwayEndsTheCallItHeld) {
+    ApiTestServer server;
+    server.setReply(ApiTestServer::kGeneratePath, Reply::silence());
+    auto api = std::make_unique<ApiService>(kToken, server.server());
+    std::optional<QString> heldCode;
+    QCoro::Task<void> held = recordOutcome(*api, heldCode);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }));
+
+    api.reset();
+    ASSERT_EQ(heldCode, QStringLiteral("NETWORK_ERROR")) << "the call was left suspended";
+    test::waitFor(std::move(held));
+}
+
 TEST(ApiConnection, ConnectionNotSetUpInTimeIsATimeout) {
     // Over https the silent server never finishes the handshake, so the connection never
     // stands and the request is never sent.

@@ -131,8 +131,10 @@ ChatCompletionsClient::generateAffirmations(ModelServerConfig config, QStringLis
                                               std::move(body), timeouts_.answer);
     if (outcome.status != 200) {
         const QString code = errorCodeOf(outcome);
-        qCWarning(lcNetwork).noquote()
-            << "[ChatCompletionsClient] Generation failed:" << code << describe(outcome);
+        // A request dropped because the program is closing is no failure to report.
+        if (!outcome.dropped)
+            qCWarning(lcNetwork).noquote()
+                << "[ChatCompletionsClient] Generation failed:" << code << describe(outcome);
         throw ApiException(code);
     }
     try {

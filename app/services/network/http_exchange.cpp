@@ -1,9 +1,12 @@
 #include "services/network/http_exchange.h"
 
-#include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QTimer>
+
+#include <coroutine>
+#include <memory>
+#include <utility>
 
 namespace brevola {
 
@@ -21,6 +24,29 @@ void limit(QTimer& timer, QNetworkReply* reply, bool& timedOut,
     });
     timer.start(*time);
 }
+
+// Waits until the reply has finished or has been deleted unfinished, which happens when its
+// network manager goes away with the request still open. Either way the waiting coroutine
+// goes on, exactly once, so no request is left suspended for ever.
+class ReplyEnd {
+public:
+    explicit ReplyEnd(QNetworkReply* reply) : reply_(reply) {}
+
+    bool await_ready() const noexcept { return reply_->isFinished(); }
+    void await_suspend(std::coroutine_handle<> waiting) const {
+        auto resumed = std::make_shared<bool>(false);
+        auto resumeOnce = [resumed, waiting] {
+            if (!std::exchange(*resumed, true))
+                waiting.resume();
+        };
+        QObject::connect(reply_, &QNetworkReply::finished, reply_, resumeOnce);
+        QObject::connect(reply_, &QObject::destroyed, resumeOnce);
+    }
+    void await_resume() const noexcept {}
+
+private:
+    QNetworkReply* reply_;
+};
 
 } // namespace
 
@@ -41,11 +67,12 @@ QCoro::Task<HttpOutcome> exchange(QNetworkAccessManager& network, QNetworkReques
                          [&answerTimer, &timedOut, reply, time = timeouts.answer] {
                              limit(answerTimer, reply, timedOut, time);
                          });
-    if (!reply->isFinished())
-        co_await reply.data();
+    co_await ReplyEnd(reply);
 
     HttpOutcome outcome;
     if (!reply) {
+        outcome.dropped = true;
+        outcome.error = QNetworkReply::OperationCanceledError;
         outcome.failure = QStringLiteral("the request was dropped");
         co_return outcome;
     }

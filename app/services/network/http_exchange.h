@@ -19,6 +19,8 @@ struct HttpOutcome {
     std::optional<int> status;
     QByteArray body;
     bool timedOut = false;
+    // The network manager went away (the program is closing) before the answer came.
+    bool dropped = false;
     // Why no answer arrived; NoError when one did.
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     // The network error's text when no answer arrived; never holds the request.
