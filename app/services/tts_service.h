@@ -96,10 +96,12 @@ private:
     bool isGenerating_ = false;
     std::optional<QString> cacheFolder_;
     AudioCacheIndex cache_;
-    QNetworkAccessManager network_;
     std::unique_ptr<QAudioOutput> output_;
     std::unique_ptr<QMediaPlayer> player_;
     SystemVoicePlayer* systemVoice_ = nullptr;
+    // Last, so it goes first: a request it drops on the way out ends while every other
+    // member is still there.
+    QNetworkAccessManager network_;
 };
 
 } // namespace brevola
