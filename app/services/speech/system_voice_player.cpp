@@ -15,28 +15,35 @@ QString SystemVoicePlayer::preferredEngine(const QStringList& available) {
     return available.value(0);
 }
 
-SystemVoicePlayer::SystemVoicePlayer(QObject* parent) : QObject(parent) {
-    const QString engine = preferredEngine(QTextToSpeech::availableEngines());
-    if (engine.isEmpty()) {
+SystemVoicePlayer::SystemVoicePlayer(QObject* parent) : QObject(parent) {}
+
+SystemVoicePlayer::~SystemVoicePlayer() = default;
+
+QTextToSpeech* SystemVoicePlayer::engine() {
+    if (engine_ || noEngine_)
+        return engine_.get();
+    const QString name = preferredEngine(QTextToSpeech::availableEngines());
+    if (name.isEmpty()) {
+        noEngine_ = true;
         qCWarning(lcSpeech).noquote() << "[SystemVoicePlayer] No speech engine is installed.";
-        return;
+        return nullptr;
     }
-    engine_ = std::make_unique<QTextToSpeech>(engine);
+    engine_ = std::make_unique<QTextToSpeech>(name);
     connect(engine_.get(), &QTextToSpeech::stateChanged, this, &SystemVoicePlayer::stateChanged);
     connect(engine_.get(), &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
         if (state == QTextToSpeech::Error)
             qCWarning(lcSpeech).noquote()
                 << "[SystemVoicePlayer] The speech engine failed:" << engine_->errorString();
     });
+    speakLanguage();
+    return engine_.get();
 }
 
-SystemVoicePlayer::~SystemVoicePlayer() = default;
-
 QCoro::Task<void> SystemVoicePlayer::playAffirmation(QString, QString text) {
-    if (engine_) {
-        engine_->stop();
-        engine_->setVolume(volume_);
-        engine_->say(text);
+    if (QTextToSpeech* speech = engine()) {
+        speech->stop();
+        speech->setVolume(volume_);
+        speech->say(text);
     }
     co_return;
 }
@@ -48,12 +55,19 @@ void SystemVoicePlayer::setVolume(double volume) {
 
 void SystemVoicePlayer::setLanguage(const QLocale& language) {
     // Asked on every settings change; the engine is only asked when the language changes.
-    if (!engine_ || language.language() == language_)
+    if (language.language() == language_)
         return;
     language_ = language.language();
+    if (engine_)
+        speakLanguage();
+}
+
+void SystemVoicePlayer::speakLanguage() {
+    if (language_ == QLocale::AnyLanguage)
+        return;
     const QList<QLocale> locales = engine_->availableLocales();
-    const auto spoken = std::find_if(locales.begin(), locales.end(), [&](const QLocale& locale) {
-        return locale.language() == language.language();
+    const auto spoken = std::find_if(locales.begin(), locales.end(), [this](const QLocale& locale) {
+        return locale.language() == language_;
     });
     if (spoken != locales.end())
         engine_->setLocale(*spoken);

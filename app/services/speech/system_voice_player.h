@@ -26,7 +26,8 @@ public:
     // Starts speaking the text and returns; a text still being spoken is cut off.
     QCoro::Task<void> playAffirmation(QString affirmationId, QString text) override;
 
-    bool isAvailable() const { return engine_ != nullptr; }
+    // Whether the system has a speech engine; the first call (or text) starts it.
+    bool isAvailable() { return engine() != nullptr; }
     // Kept within 0.0 to 1.0; used from the next text on.
     void setVolume(double volume);
     double volume() const { return volume_; }
@@ -37,7 +38,13 @@ signals:
     void stateChanged(QTextToSpeech::State state);
 
 private:
+    // Started on first use: a session that never speaks with it never starts the engine
+    // (speech-dispatcher, for one, starts a daemon of its own).
+    QTextToSpeech* engine();
+    void speakLanguage();
+
     std::unique_ptr<QTextToSpeech> engine_;
+    bool noEngine_ = false;
     double volume_ = 0.5;
     QLocale::Language language_ = QLocale::AnyLanguage;
 };
