@@ -27,7 +27,6 @@ public:
     AppDelegate(MainWindow* mainWindow, PlatformFactory makePlatform = makeHostPlatform);
 
     HostBinding hostBinding();
-    channel::PluginRegistry& pluginRegistry() { return registry_; }
 
     static inline const QString kOverlayPluginKey = QStringLiteral("OverlayPlugin");
 

@@ -197,12 +197,14 @@ TEST_F(ControllerTest, FadeStepsReachTheXServerAsTheyHappen) {
 }
 
 TEST_F(ControllerTest, FlashLeavesAfterItsDurationWithAQuarterSecondFade) {
+    QElapsedTimer sinceShow;
+    sinceShow.start();
     controller.show(flash(QStringLiteral("Brief"), 500));
     QPointer<OverlayWindow> window = &onlyWindow();
     EXPECT_TRUE(controller.isHidePending());
-    QTest::qWait(100);
-    EXPECT_EQ(controller.overlayWindows().size(), 1) << "left before its duration";
     EXPECT_TRUE(QTest::qWaitFor([&] { return controller.overlayWindows().isEmpty(); }, 2000));
+    // A busy machine can only make it late, never early.
+    EXPECT_GE(sinceShow.elapsed(), 500) << "left before its duration";
     EXPECT_FALSE(controller.isHidePending());
     EXPECT_TRUE(window && window->isVisible()) << "still fading out";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window; }, 2000));
