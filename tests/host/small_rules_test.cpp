@@ -86,6 +86,7 @@ TEST(PlatformChoice, AnXDisplayThatAnswersWinsWhateverTheSessionIsCalled) {
             environment.display = row.display ? ":7" : "";
             environment.displayReachable = row.display;
             environment.waylandDisplay = row.wayland ? "wayland-0" : "";
+            environment.waylandReachable = row.wayland;
             environment.sessionType = session;
             environment.chosenPlatform = row.chosen;
             environment.waylandPluginInstalled = true;
@@ -100,6 +101,7 @@ TEST(PlatformChoice, WithoutAnyDisplayTheMessageSaysWhatIsMissing) {
     PlatformEnvironment unreachable;
     unreachable.display = ":9";
     unreachable.waylandDisplay = "wayland-0";
+    unreachable.waylandReachable = true;
     EXPECT_EQ(choosePlatform(unreachable).platform, QByteArray())
         << "no Wayland plugin to fall back on";
     const QString message = noPlatformMessage(unreachable);

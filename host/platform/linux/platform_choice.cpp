@@ -6,6 +6,12 @@
 
 #include <xcb/xcb.h>
 
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace brevola::host {
 namespace {
 
@@ -15,6 +21,25 @@ bool xDisplayAnswers(const QByteArray& display) {
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
+    return answers;
+}
+
+// WAYLAND_DISPLAY names a socket in XDG_RUNTIME_DIR, or is a path of its own.
+bool waylandDisplayAnswers(const QByteArray& name) {
+    if (name.isEmpty())
+        return false;
+    const QByteArray path = name.startsWith('/') ? name : qgetenv("XDG_RUNTIME_DIR") + '/' + name;
+    sockaddr_un address{};
+    if (path.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const bool answers =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
     return answers;
 }
 
@@ -48,10 +73,11 @@ PlatformChoice choosePlatform(const PlatformEnvironment& environment) {
     if (environment.displayReachable)
         return {"xcb", QStringLiteral("an X server answers on DISPLAY=%1")
                            .arg(QString::fromLocal8Bit(environment.display))};
-    if (!environment.waylandDisplay.isEmpty() && environment.waylandPluginInstalled)
-        return {"wayland", QStringLiteral("%1, but WAYLAND_DISPLAY=%2 is set")
-                               .arg(displayText(environment.display),
-                                    QString::fromLocal8Bit(environment.waylandDisplay))};
+    if (environment.waylandReachable && environment.waylandPluginInstalled)
+        return {"wayland",
+                QStringLiteral("%1, but a Wayland compositor answers on WAYLAND_DISPLAY=%2")
+                    .arg(displayText(environment.display),
+                         QString::fromLocal8Bit(environment.waylandDisplay))};
     return {{}, displayText(environment.display)};
 }
 
@@ -60,6 +86,7 @@ PlatformEnvironment readPlatformEnvironment() {
     environment.display = qgetenv("DISPLAY");
     environment.displayReachable = xDisplayAnswers(environment.display);
     environment.waylandDisplay = qgetenv("WAYLAND_DISPLAY");
+    environment.waylandReachable = waylandDisplayAnswers(environment.waylandDisplay);
     environment.sessionType = qgetenv("XDG_SESSION_TYPE");
     environment.chosenPlatform = qgetenv("QT_QPA_PLATFORM");
     environment.waylandPluginInstalled = qtWaylandPluginInstalled();
@@ -72,7 +99,7 @@ QString noPlatformMessage(const PlatformEnvironment& environment) {
                                      "under Wayland. Start it from your desktop session, or set "
                                      "DISPLAY to a running X server.")
                           .arg(displayText(environment.display));
-    if (!environment.waylandDisplay.isEmpty() && !environment.waylandPluginInstalled)
+    if (environment.waylandReachable && !environment.waylandPluginInstalled)
         message += QStringLiteral("\nTo show the main window on Wayland without XWayland, "
                                   "install Qt's Wayland plugin (Debian package qt6-wayland).");
     return message;

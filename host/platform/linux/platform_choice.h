@@ -10,6 +10,7 @@ struct PlatformEnvironment {
     QByteArray display;            // DISPLAY
     bool displayReachable = false; // an X server answers on DISPLAY
     QByteArray waylandDisplay;     // WAYLAND_DISPLAY
+    bool waylandReachable = false; // a compositor answers on WAYLAND_DISPLAY
     QByteArray sessionType;        // XDG_SESSION_TYPE: only reported, never decisive
     QByteArray chosenPlatform;     // QT_QPA_PLATFORM as the user set it
     bool waylandPluginInstalled = false;
