@@ -1,4 +1,5 @@
 #include "startup_error_app.h"
+#include "build_settings.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

@@ -1,3 +1,4 @@
+#include "build_settings.h"
 #include "core/logging.h"
 #include "host/app_delegate.h"
 #include "host/desktop/command_line.h"

@@ -1,4 +1,5 @@
 #include "data/privacy_policy.h"
+#include "build_settings.h"
 
 namespace brevola {
 

@@ -1,3 +1,4 @@
+#include "build_settings.h"
 #include "services/api_service.h"
 #include "support/api_test_server.h"
 #include "support/wait_for.h"

@@ -1,4 +1,5 @@
 #include "screens/affirmations/affirmation_info_button.h"
+#include "build_settings.h"
 
 #include <QDesktopServices>
 #include <QFrame>

@@ -1,4 +1,5 @@
 #include "screens/settings/research_info_dialog.h"
+#include "build_settings.h"
 
 #include "l10n/strings.h"
 #include "theme/app_theme.h"

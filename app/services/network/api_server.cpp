@@ -1,4 +1,5 @@
 #include "services/network/api_server.h"
+#include "build_settings.h"
 
 #include "services/network/loopback_host.h"
 
