@@ -175,6 +175,26 @@ TEST_F(DatabaseFaults, DamagedOrUnwritableFilesAreToldApartAndLeftAsTheyAre) {
         target.seek(at);
         target.write(QByteArray("garbage!").repeated(int(length / 8)));
     };
+    // The files as a killed process leaves them: the latest flash only in the log.
+    const auto leaveLogBehind = [&](const QString& path) {
+        StorageService running(clock);
+        running.initialize(path);
+        running.logDisplay("default_2", 300, "Center", "only in the log");
+        QSqlQuery(running.database()).exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+        const QString kept = folder + QStringLiteral("/kept");
+        QDir().mkdir(kept);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::copy(path + QLatin1String(suffix),
+                        kept + QStringLiteral("/db") + QLatin1String(suffix));
+        running.close();
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            QFile::remove(path + QLatin1String(suffix));
+            QFile::rename(kept + QStringLiteral("/db") + QLatin1String(suffix),
+                          path + QLatin1String(suffix));
+        }
+        QDir().rmdir(kept);
+        ASSERT_GT(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
+    };
     const auto setMode = [](const QString& path, QFileDevice::Permissions mode) {
         QFile::setPermissions(path, mode);
     };
@@ -218,26 +238,16 @@ TEST_F(DatabaseFaults, DamagedOrUnwritableFilesAreToldApartAndLeftAsTheyAre) {
         {"intact, in a read-only folder",
          [&](const QString&) { setMode(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner); },
          Outcome::inaccessible, "Give your user account write permission"},
-        {"damaged, with its -wal beside it",
+        {"damaged, with its -wal and -shm beside it",
          [&](const QString& path) {
-             // The files as a killed process leaves them: the latest flash only in the log.
-             StorageService running(clock);
-             running.initialize(path);
-             running.logDisplay("default_2", 300, "Center", "only in the log");
-             QSqlQuery(running.database()).exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
-             const QString kept = folder + QStringLiteral("/kept");
-             QDir().mkdir(kept);
-             for (const char* suffix : {"", "-wal", "-shm"})
-                 QFile::copy(path + QLatin1String(suffix),
-                             kept + QStringLiteral("/db") + QLatin1String(suffix));
-             running.close();
-             for (const char* suffix : {"", "-wal", "-shm"}) {
-                 QFile::remove(path + QLatin1String(suffix));
-                 QFile::rename(kept + QStringLiteral("/db") + QLatin1String(suffix),
-                               path + QLatin1String(suffix));
-             }
-             QDir().rmdir(kept);
-             ASSERT_GT(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
+             leaveLogBehind(path);
+             overwrite(path, QFileInfo(path).size() / 2, 8192);
+         },
+         Outcome::damaged, "is damaged and cannot be read"},
+        {"damaged, with its -wal but no -shm beside it",
+         [&](const QString& path) {
+             leaveLogBehind(path);
+             QFile::remove(path + QStringLiteral("-shm"));
              overwrite(path, QFileInfo(path).size() / 2, 8192);
          },
          Outcome::damaged, "is damaged and cannot be read"},

@@ -102,7 +102,7 @@ void refuseUnusable(const QString& path, int ourVersion) {
     if (file.size() == 0)
         throw DamagedDatabaseError("The database file " + path.toStdString() +
                                    " is empty: its data has been lost.");
-    const DatabaseInspection::Finding finding = DatabaseInspection::inspectCopyOf(path);
+    const DatabaseInspection::Finding finding = DatabaseInspection::inspectUntouched(path);
     if (finding.userVersion > ourVersion)
         throw NewerDatabaseError(
             QStringLiteral("This data was written by a newer version of Brevola (database "
