@@ -19,6 +19,8 @@
 #include "services/secrets/keychain_secret_store.h"
 #include "services/settings_service.h"
 #include "services/speech/system_voice_player.h"
+#include "services/storage/daily_backup.h"
+#include "services/storage/recovery_offer.h"
 #include "services/storage_service.h"
 #include "services/tray_service.h"
 #include "services/tts_service.h"
@@ -50,6 +52,7 @@ struct Runtime {
     StorageService storage{clock};
     SettingsService settings{storage, bridge, clock};
     AffirmationService affirmations{storage, clock, affirmationRandom};
+    std::unique_ptr<DailyBackup> dailyBackup;
     std::unique_ptr<OverlayService> overlay;
     std::unique_ptr<TTSService> speech;
     std::unique_ptr<TrayService> tray;
@@ -76,6 +79,15 @@ QString databasePath() {
     }
 }
 
+// Starts again from the top, on the restored or a new database.
+void restart(HostBinding host, StartupErrorApp* page, const QMetaObject::Connection& quitOnClose) {
+    QObject::disconnect(quitOnClose);
+    page->hide();
+    page->deleteLater();
+    runUnawaited(runBrevola(host), lcStorage(), QStringLiteral("[Startup]"),
+                 QStringLiteral("start-up after recovery"));
+}
+
 // The runtime of the failed start is gone by the time the user chooses a way forward;
 // the choice starts everything afresh.
 void showStartupError(HostBinding host, const QString& error, const QString& trace,
@@ -88,19 +100,29 @@ void showStartupError(HostBinding host, const QString& error, const QString& tra
         &host.window, &WindowControl::closeRequested, qApp, &QCoreApplication::quit);
     QObject::connect(page, &StartupErrorApp::recoveryChosen, page,
                      [host, page, quitOnClose](StartupErrorApp::Recovery recovery) {
+                         std::optional<QString> outcome;
                          try {
-                             applyRecovery(recovery, databasePath(), SystemClock().now());
+                             outcome = applyRecovery(recovery, databasePath(), SystemClock().now());
                          } catch (const std::exception& failure) {
                              page->showRecoveryFailure(QString::fromUtf8(failure.what()));
                              return;
                          }
-                         // Start again from the top, on the restored or a new database.
-                         QObject::disconnect(quitOnClose);
-                         page->hide();
-                         page->deleteLater();
-                         runUnawaited(runBrevola(host), lcStorage(), QStringLiteral("[Startup]"),
-                                      QStringLiteral("start-up after recovery"));
+                         if (outcome)
+                             page->showRestored(*outcome);
+                         else
+                             restart(host, page, quitOnClose);
                      });
+    QObject::connect(page, &StartupErrorApp::continueChosen, page,
+                     [host, page, quitOnClose] { restart(host, page, quitOnClose); });
+}
+
+// The failure in plain words, then what SQLite itself reported, if anything.
+QString describeFailure(const std::exception& failure) {
+    QString text = QString::fromUtf8(failure.what());
+    if (const auto* file = dynamic_cast<const DatabaseFileError*>(&failure);
+        file && !file->detail().empty())
+        text += QStringLiteral("\nDetails: ") + QString::fromStdString(file->detail());
+    return text;
 }
 
 } // namespace
@@ -124,7 +146,7 @@ QCoro::Task<void> runBrevola(HostBinding host) {
         step = QStringLiteral("loading the affirmations (AffirmationService::loadAffirmations)");
         runtime->affirmations.loadAffirmations();
     } catch (const std::exception& failure) {
-        const QString error = QString::fromUtf8(failure.what());
+        const QString error = describeFailure(failure);
         const QString trace = QStringLiteral("#0 %1\n#1 runBrevola (start-up)").arg(step);
         std::cerr << "Brevola: startup failed: " << error.toStdString() << "\n"
                   << trace.toStdString() << std::endl;
@@ -132,14 +154,9 @@ QCoro::Task<void> runBrevola(HostBinding host) {
         showStartupError(host, error, trace, recoveryOfferFor(failure, databasePath()));
         co_return;
     }
-    try {
-        if (runtime->storage.backUpIfDue())
-            qCInfo(lcStorage) << "[StorageService] made the daily backup of the database";
-    } catch (const std::exception& failure) {
-        // A missing backup is no reason to stop; the next start tries again.
-        qCWarning(lcStorage) << "[StorageService] could not back up the database:"
-                             << failure.what();
-    }
+    runtime->dailyBackup =
+        std::make_unique<DailyBackup>(runtime->storage, runtime->clock, runtime->timers);
+    runtime->dailyBackup->start();
 
     runtime = loading.release(); // loaded: the process keeps it from here on
 

@@ -46,19 +46,33 @@ QLayout* StartupErrorApp::recoveryActions(RecoveryOffer offer) {
     recoveryStatus_ = new QLabel;
     recoveryStatus_->setObjectName(QStringLiteral("recoveryStatus"));
     recoveryStatus_->setWordWrap(true);
-    recoveryStatus_->setStyleSheet(QStringLiteral("color: #EF4444;"));
     recoveryStatus_->hide();
 
+    auto* goOn = new QPushButton(QStringLiteral("Continue"));
+    goOn->setObjectName(QStringLiteral("continueAfterRestore"));
+    goOn->setAccessibleName(goOn->text());
+    goOn->setStyleSheet(buttonStyle);
+    goOn->setAutoDefault(true);
+    goOn->hide();
+    connect(goOn, &QPushButton::clicked, this, &StartupErrorApp::continueChosen);
+    continueButton_ = goOn;
+
+    recoveryChoices_ = new QWidget;
+    auto* choices = new QVBoxLayout(recoveryChoices_);
+    choices->setContentsMargins(0, 0, 0, 0);
+    choices->setSpacing(8);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     buttons->addWidget(restore);
     buttons->addWidget(fresh);
     buttons->addStretch();
+    choices->addLayout(buttons);
+    choices->addWidget(note);
     auto* actions = new QVBoxLayout;
     actions->setSpacing(8);
-    actions->addLayout(buttons);
-    actions->addWidget(note);
+    actions->addWidget(recoveryChoices_);
     actions->addWidget(recoveryStatus_);
+    actions->addWidget(goOn, 0, Qt::AlignLeft);
     firstAction_ = offer.canRestore ? restore : fresh;
     return actions;
 }
@@ -66,8 +80,20 @@ QLayout* StartupErrorApp::recoveryActions(RecoveryOffer offer) {
 void StartupErrorApp::showRecoveryFailure(const QString& reason) {
     if (!recoveryStatus_)
         return;
+    recoveryStatus_->setStyleSheet(QStringLiteral("color: #EF4444;"));
     recoveryStatus_->setText(QStringLiteral("That did not work: ") + reason);
     recoveryStatus_->show();
+}
+
+void StartupErrorApp::showRestored(const QString& outcome) {
+    if (!recoveryStatus_)
+        return;
+    recoveryChoices_->hide();
+    recoveryStatus_->setStyleSheet(QStringLiteral("color: white;"));
+    recoveryStatus_->setText(outcome);
+    recoveryStatus_->show();
+    continueButton_->show();
+    continueButton_->setFocus(Qt::OtherFocusReason);
 }
 
 StartupErrorApp::StartupErrorApp(const QString& error, const QString& stackTrace,

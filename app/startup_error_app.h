@@ -1,18 +1,13 @@
 #pragma once
 
+#include "services/storage/recovery_offer.h"
+
 #include <QWidget>
 
 class QLabel;
 class QLayout;
 
 namespace brevola {
-
-// The ways forward the error page offers when the data itself is the problem.
-struct RecoveryOffer {
-    bool offered = false;
-    // Whether a backup exists to restore.
-    bool canRestore = false;
-};
 
 // Shown instead of the application when the data cannot be loaded: what went wrong,
 // in English, with the details selectable so the user can send them to support. When the
@@ -31,9 +26,13 @@ public:
     static QString supportEmail();
     // Shown under the actions when the chosen one failed; the actions stay usable.
     void showRecoveryFailure(const QString& reason);
+    // Says what a restore brought back, in place of the actions, with a button to go on.
+    void showRestored(const QString& outcome);
 
 signals:
     void recoveryChosen(StartupErrorApp::Recovery recovery);
+    // After a restore, the user has read what was restored and goes on.
+    void continueChosen();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,7 +40,9 @@ protected:
 private:
     QLayout* recoveryActions(RecoveryOffer offer);
 
+    QWidget* recoveryChoices_ = nullptr;
     QLabel* recoveryStatus_ = nullptr;
+    QWidget* continueButton_ = nullptr;
     QWidget* firstAction_ = nullptr;
     bool focusGiven_ = false;
 };

@@ -1,26 +1,42 @@
 #include "startup_recovery.h"
 
 #include "services/storage/database_backups.h"
-#include "services/storage_service.h"
+
+#include <QLocale>
 
 namespace brevola {
+namespace {
 
-RecoveryOffer recoveryOfferFor(const std::exception& failure, const QString& databasePath) {
-    if (dynamic_cast<const NewerDatabaseError*>(&failure) || databasePath.isEmpty())
-        return {};
-    return {.offered = true, .canRestore = !DatabaseBackups::list(databasePath).isEmpty()};
+QString restoredMessage(const DatabaseBackups::Restored& restored) {
+    // The error page is in English whatever the system's language.
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    QString message =
+        QStringLiteral("Restored the backup made on %1.")
+            .arg(english.toString(restored.madeAt, QStringLiteral("d MMMM yyyy 'at' HH:mm")));
+    if (restored.skipped == 1)
+        message += QStringLiteral(
+            " A newer backup could not be used (it is damaged) and has been left as it was.");
+    else if (restored.skipped > 1)
+        message +=
+            QStringLiteral(
+                " %1 newer backups could not be used (they are damaged) and have been left as they "
+                "were.")
+                .arg(restored.skipped);
+    return message;
 }
 
-void applyRecovery(StartupErrorApp::Recovery recovery, const QString& databasePath,
-                   const QDateTime& now) {
+} // namespace
+
+std::optional<QString> applyRecovery(StartupErrorApp::Recovery recovery,
+                                     const QString& databasePath, const QDateTime& now) {
     switch (recovery) {
     case StartupErrorApp::Recovery::restoreLatestBackup:
-        DatabaseBackups::restoreLatest(databasePath, now);
-        return;
+        return restoredMessage(DatabaseBackups::restoreLatest(databasePath, now));
     case StartupErrorApp::Recovery::startEmpty:
         DatabaseBackups::moveAside(databasePath, now);
-        return;
+        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 } // namespace brevola

@@ -138,8 +138,8 @@ public:
     }
     static QString yesterday() { return QStringLiteral("Yesterday"); }
     static QString deletedAffirmation() { return QStringLiteral("Deleted affirmation"); }
-    static QString historyTileDescription(const QString& text, const QString& time, int durationMs,
-                                          const QString& position) {
+    static QString historyTileDescription(const QString& text, const QString& time,
+                                          qint64 durationMs, const QString& position) {
         // One pass, so a "%3" inside the affirmation stays as typed.
         return QStringLiteral("%1, displayed at %2, duration %3 milliseconds, position %4")
             .arg(text, time, QString::number(durationMs), position);

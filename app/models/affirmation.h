@@ -15,6 +15,7 @@
 namespace brevola {
 
 class ColumnSource;
+class OddValues;
 class SharedTexts;
 
 // Every field of an affirmation, with the values a freshly made one gets. Date-times are
@@ -36,6 +37,11 @@ struct AffirmationFields {
     int conditioningLevel = 0;
     std::optional<QString> implementationIntention{};
     std::optional<QString> imagePath{};
+    // The microseconds past the millisecond (0 to 999) of the date-times as they were
+    // stored, so that a stored time is written back exactly as it was read.
+    int createdAtSubMsUs = 0;
+    int lastShownAtSubMsUs = 0;
+    int nextReviewAtSubMsUs = 0;
 };
 
 // What copyWith may change. Unset fields keep their value; for the plain optionals a
@@ -70,11 +76,14 @@ public:
     explicit Affirmation(AffirmationFields fields)
         : f_(std::make_shared<const AffirmationFields>(std::move(fields))) {}
 
-    // Reads one row; throws RecordReadError when id, content or created_at are unusable
-    // or last_shown_at is not a date-time. A damaged next_review_at only loses the date.
+    // Reads one row; throws RecordReadError when id, content or created_at are missing or
+    // unusable. Any other value that cannot be read as it stands (a real or a text in an
+    // integer column, a text that is no date-time) gives the field's fallback, and is noted
+    // in the odd values when they are given.
     static Affirmation fromMap(const QVariantMap& row);
     // With categories given, rows read through the same one share their category texts.
-    static Affirmation fromRow(const ColumnSource& row, SharedTexts* categories = nullptr);
+    static Affirmation fromRow(const ColumnSource& row, SharedTexts* categories = nullptr,
+                               OddValues* odd = nullptr);
     // All fifteen columns in table order, date-times as local ISO text, booleans as 1/0.
     ColumnValues toMap() const;
 

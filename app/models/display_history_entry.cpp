@@ -14,7 +14,7 @@ DisplayHistoryEntry DisplayHistoryEntry::fromRow(const ColumnSource& row) {
     entry.id = read.requiredInteger("id");
     entry.affirmationId = read.requiredText("affirmation_id");
     entry.displayedAt = read.requiredDateTime("displayed_at");
-    entry.durationMs = static_cast<int>(read.requiredInteger("duration_ms"));
+    entry.durationMs = read.requiredInteger("duration_ms");
     entry.position = read.requiredText("position");
     entry.affirmationContent = read.optionalText("affirmation_content");
     entry.hasStoredText = read.isIntegerOne("has_stored_text");

@@ -15,7 +15,7 @@ struct DisplayHistoryEntry {
     qint64 id = 0;
     QString affirmationId;
     QDateTime displayedAt;
-    int durationMs = 0;
+    qint64 durationMs = 0;
     QString position;
     // The text as shown, else the affirmation's current text, else none (deleted).
     std::optional<QString> affirmationContent;

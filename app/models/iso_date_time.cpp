@@ -6,6 +6,14 @@
 #include <QTimeZone>
 
 namespace brevola {
+namespace {
+
+// Rounds towards the past, also before 1970.
+qint64 floorDiv(qint64 value, qint64 divisor) {
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
+
+} // namespace
 
 QString toLocalIso(qint64 msSinceEpoch) {
     return toLocalIso(QDateTime::fromMSecsSinceEpoch(msSinceEpoch));
@@ -18,12 +26,21 @@ QString toLocalIso(const QDateTime& moment) {
     return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
 }
 
+QString toLocalIsoUs(qint64 usSinceEpoch) {
+    const qint64 ms = floorDiv(usSinceEpoch, 1000);
+    const qint64 micro = usSinceEpoch - ms * 1000;
+    QString text = toLocalIso(ms);
+    if (micro != 0)
+        text += QStringLiteral("%1").arg(micro, 3, 10, QLatin1Char('0'));
+    return text;
+}
+
 namespace {
 
 // The fields of the form every writer stores, "yyyy-MM-ddTHH:mm:ss.zzz" with up to three
 // more digits, read without a regular expression.
 struct StoredFields {
-    int year, month, day, hour, minute, second, ms;
+    int year, month, day, hour, minute, second, ms, micro;
 };
 
 bool isLeapYear(int year) {
@@ -49,13 +66,15 @@ bool isAsciiDigit(char16_t unit) {
     return unit >= u'0' && unit <= u'9';
 }
 
-// The microsecond digits. QString's own test takes digits of every script; the 8-bit
-// views take ASCII only, and the caller reads any other text again as a QString.
-bool isMicrosecondDigit(QStringView text, qsizetype i) {
-    return text[i].isDigit();
+// The value of a microsecond digit, or -1. QString's own test takes digits of every
+// script; the 8-bit views take ASCII only, and the caller reads any other text again as a
+// QString.
+int microsecondDigit(QStringView text, qsizetype i) {
+    return text[i].isDigit() ? text[i].digitValue() : -1;
 }
-template <typename View> bool isMicrosecondDigit(View text, qsizetype i) {
-    return isAsciiDigit(unitAt(text, i));
+template <typename View> int microsecondDigit(View text, qsizetype i) {
+    const char16_t unit = unitAt(text, i);
+    return isAsciiDigit(unit) ? unit - u'0' : -1;
 }
 
 template <typename View> std::optional<StoredFields> parseStoredFields(View text) {
@@ -75,11 +94,15 @@ template <typename View> std::optional<StoredFields> parseStoredFields(View text
             fields[field] = fields[field] * 10 + (digit - u'0');
         }
     }
-    for (qsizetype i = 23; i < length; ++i)
-        if (!isMicrosecondDigit(text, i))
+    int micro = 0;
+    for (qsizetype i = 23; i < length; ++i) {
+        const int digit = microsecondDigit(text, i);
+        if (digit < 0)
             return std::nullopt;
+        micro = micro * 10 + digit;
+    }
     const StoredFields f{fields[0], fields[1], fields[2], fields[3],
-                         fields[4], fields[5], fields[6]};
+                         fields[4], fields[5], fields[6], micro};
     if (f.year < 1 || f.month < 1 || f.month > 12 || f.day < 1 ||
         f.day > daysInMonth(f.year, f.month) || f.hour > 23 || f.minute > 59 || f.second > 59)
         return std::nullopt;
@@ -96,12 +119,12 @@ qint64 daysSinceEpoch(int year, int month, int day) {
     return qint64(era) * 146097 + dayOfEra - 719468;
 }
 
-} // namespace
-
-std::optional<QDateTime> parseIsoDateTime(const QString& text) {
+// Any ISO-8601 form we read, with the microseconds past the millisecond apart.
+std::optional<std::pair<QDateTime, int>> parseAnyForm(const QString& text) {
     if (const std::optional<StoredFields> f = parseStoredFields(QStringView(text)))
-        return QDateTime(QDate(f->year, f->month, f->day),
-                         QTime(f->hour, f->minute, f->second, f->ms), Qt::LocalTime);
+        return std::pair(QDateTime(QDate(f->year, f->month, f->day),
+                                   QTime(f->hour, f->minute, f->second, f->ms), Qt::LocalTime),
+                         f->micro);
     static const QRegularExpression pattern(
         QStringLiteral(
             R"(^(\d{4})-(\d\d)-(\d\d)(?:[T ](\d\d)(?::(\d\d)(?::(\d\d)(?:[.,](\d{1,9}))?)?)?)"
@@ -115,32 +138,48 @@ std::optional<QDateTime> parseIsoDateTime(const QString& text) {
     const QDate date(number(1), number(2), number(3));
     const QString fraction = match.captured(7);
     const int millis = fraction.isEmpty() ? 0 : (fraction + QStringLiteral("00")).left(3).toInt();
+    const int micro =
+        fraction.size() <= 3 ? 0 : (fraction + QStringLiteral("00")).mid(3, 3).toInt();
     const QTime time(number(4), number(5), number(6), millis);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
 
     if (!match.captured(8).isEmpty())
-        return QDateTime(date, time, QTimeZone::utc()).toLocalTime();
+        return std::pair(QDateTime(date, time, QTimeZone::utc()).toLocalTime(), micro);
     if (!match.captured(9).isEmpty()) {
         const int sign = match.captured(9) == QLatin1String("-") ? -1 : 1;
         const int offsetSeconds = sign * (number(10) * 3600 + number(11) * 60);
         if (number(10) > 23 || number(11) > 59)
             return std::nullopt;
-        return QDateTime(date, time, QTimeZone(offsetSeconds)).toLocalTime();
+        return std::pair(QDateTime(date, time, QTimeZone(offsetSeconds)).toLocalTime(), micro);
     }
-    return QDateTime(date, time, Qt::LocalTime);
+    return std::pair(QDateTime(date, time, Qt::LocalTime), micro);
 }
 
-std::optional<qint64> parseIsoEpochMs(QAnyStringView text) {
+} // namespace
+
+std::optional<QDateTime> parseIsoDateTime(const QString& text) {
+    if (const auto parsed = parseAnyForm(text))
+        return parsed->first;
+    return std::nullopt;
+}
+
+std::optional<qint64> parseIsoEpochUs(QAnyStringView text) {
     const std::optional<StoredFields> f =
         text.visit([](auto view) { return parseStoredFields(view); });
     if (f) {
         const qint64 localMs = daysSinceEpoch(f->year, f->month, f->day) * 86'400'000 +
                                ((qint64(f->hour) * 60 + f->minute) * 60 + f->second) * 1000 + f->ms;
-        return epochMsOfLocalTime(localMs);
+        return epochMsOfLocalTime(localMs) * 1000 + f->micro;
     }
-    if (const std::optional<QDateTime> parsed = parseIsoDateTime(text.toString()))
-        return parsed->toMSecsSinceEpoch();
+    if (const auto parsed = parseAnyForm(text.toString()))
+        return parsed->first.toMSecsSinceEpoch() * 1000 + parsed->second;
+    return std::nullopt;
+}
+
+std::optional<qint64> parseIsoEpochMs(QAnyStringView text) {
+    if (const std::optional<qint64> us = parseIsoEpochUs(text))
+        return floorDiv(*us, 1000);
     return std::nullopt;
 }
 

@@ -21,6 +21,7 @@ public:
     std::optional<T> applyTo(const std::optional<T>& current) const {
         return action_ == Action::Keep ? current : value_;
     }
+    bool keeps() const { return action_ == Action::Keep; }
 
 private:
     enum class Action { Keep, Clear, Set };

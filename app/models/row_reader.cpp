@@ -3,7 +3,10 @@
 #include "models/affirmation.h"
 #include "models/iso_date_time.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace brevola {
@@ -43,8 +46,20 @@ QString SharedTexts::textOf(QAnyStringView text) {
     });
 }
 
+QString OddValues::summary() const {
+    QStringList parts;
+    for (auto it = counts_.cbegin(); it != counts_.cend(); ++it)
+        parts.append(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(it.key())).arg(it.value()));
+    return parts.join(QStringLiteral(", "));
+}
+
 void RowReader::fail(const char* column, const char* expected) const {
     throw RecordReadError(std::string(record_) + " row: column " + column + " is not " + expected);
+}
+
+void RowReader::noteOdd(const char* column) const {
+    if (odd_)
+        odd_->note(column);
 }
 
 QString RowReader::requiredText(const char* column) const {
@@ -58,8 +73,10 @@ std::optional<QString> RowReader::optionalText(const char* column, SharedTexts* 
     const StoredValue v = value(column);
     if (v.kind == StoredValue::Kind::null)
         return std::nullopt;
-    if (v.kind != StoredValue::Kind::text)
-        fail(column, "text or NULL");
+    if (v.kind != StoredValue::Kind::text) {
+        noteOdd(column);
+        return std::nullopt;
+    }
     return shared ? shared->textOf(v.text) : v.text.toString();
 }
 
@@ -71,14 +88,26 @@ qint64 RowReader::requiredInteger(const char* column) const {
 }
 
 int RowReader::integerOr(const char* column, int fallback) const {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
     const StoredValue v = value(column);
-    if (v.kind == StoredValue::Kind::null)
+    switch (v.kind) {
+    case StoredValue::Kind::null:
         return fallback;
-    if (v.kind != StoredValue::Kind::integer)
-        fail(column, "an integer or NULL");
-    // A 64-bit value from another writer saturates instead of wrapping around.
-    return static_cast<int>(std::clamp<qint64>(v.integer, std::numeric_limits<int>::min(),
-                                               std::numeric_limits<int>::max()));
+    case StoredValue::Kind::integer:
+        // A 64-bit value from another writer saturates instead of wrapping around.
+        if (v.integer < kMin || v.integer > kMax)
+            noteOdd(column);
+        return static_cast<int>(std::clamp<qint64>(v.integer, kMin, kMax));
+    case StoredValue::Kind::real:
+        noteOdd(column);
+        if (std::isnan(v.real))
+            return fallback;
+        return static_cast<int>(std::clamp(std::trunc(v.real), double(kMin), double(kMax)));
+    default:
+        noteOdd(column);
+        return fallback;
+    }
 }
 
 double RowReader::numberOr(const char* column, double fallback) const {
@@ -91,7 +120,8 @@ double RowReader::numberOr(const char* column, double fallback) const {
     case StoredValue::Kind::real:
         return v.real;
     default:
-        fail(column, "a number or NULL");
+        noteOdd(column);
+        return fallback;
     }
 }
 
@@ -107,30 +137,24 @@ QDateTime RowReader::requiredDateTime(const char* column) const {
     return *parsed;
 }
 
-qint64 RowReader::requiredEpochMs(const char* column) const {
-    return epochMsOf(value(column), column);
-}
-
-std::optional<qint64> RowReader::strictOptionalEpochMs(const char* column) const {
+qint64 RowReader::requiredEpochUs(const char* column) const {
     const StoredValue v = value(column);
-    if (v.kind == StoredValue::Kind::null)
-        return std::nullopt;
-    return epochMsOf(v, column);
-}
-
-std::optional<qint64> RowReader::lenientOptionalEpochMs(const char* column) const {
-    const StoredValue v = value(column);
-    if (v.kind != StoredValue::Kind::text)
-        return std::nullopt;
-    return parseIsoEpochMs(v.text);
-}
-
-qint64 RowReader::epochMsOf(const StoredValue& v, const char* column) const {
     const std::optional<qint64> parsed =
-        v.kind == StoredValue::Kind::text ? parseIsoEpochMs(v.text) : std::optional<qint64>();
+        v.kind == StoredValue::Kind::text ? parseIsoEpochUs(v.text) : std::optional<qint64>();
     if (!parsed)
         fail(column, "a date-time");
     return *parsed;
+}
+
+std::optional<qint64> RowReader::optionalEpochUs(const char* column) const {
+    const StoredValue v = value(column);
+    if (v.kind == StoredValue::Kind::null)
+        return std::nullopt;
+    const std::optional<qint64> parsed =
+        v.kind == StoredValue::Kind::text ? parseIsoEpochUs(v.text) : std::optional<qint64>();
+    if (!parsed)
+        noteOdd(column);
+    return parsed;
 }
 
 } // namespace brevola

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QVariantMap>
 
@@ -99,36 +100,61 @@ private:
     std::vector<Entry> entries_;
 };
 
-// Typed reads of one database row. A value of the wrong type throws RecordReadError
-// naming the record and column; NULL is "none" where a reader allows it.
+// The columns in which a load met values it could not read as they stand and replaced by
+// a fallback or the nearest value in range, with in how many rows: a load logs them once.
+class OddValues {
+public:
+    // Later notes belong to the next row.
+    void beginRow() { thisRow_.clear(); }
+    void note(const char* column) {
+        const QByteArray name(column);
+        if (thisRow_.contains(name))
+            return;
+        thisRow_.append(name);
+        ++counts_[name];
+    }
+    bool isEmpty() const { return counts_.isEmpty(); }
+    int count(const char* column) const { return counts_.value(QByteArray(column)); }
+    // "repetition_count (2), interval_days (1)"
+    QString summary() const;
+
+private:
+    QMap<QByteArray, int> counts_;
+    QList<QByteArray> thisRow_;
+};
+
+// Typed reads of one database row. Only a required value throws RecordReadError (naming
+// the record and column) when it is missing or of the wrong kind; any other value that
+// cannot be read as it stands gives the fallback and is noted.
 class RowReader {
 public:
-    RowReader(const ColumnSource& row, const char* record) : row_(row), record_(record) {}
+    RowReader(const ColumnSource& row, const char* record, OddValues* odd = nullptr)
+        : row_(row), record_(record), odd_(odd) {}
 
     QString requiredText(const char* column) const;
     // With shared texts given, a text met before is shared instead of made again.
     std::optional<QString> optionalText(const char* column, SharedTexts* shared = nullptr) const;
     qint64 requiredInteger(const char* column) const;
+    // A real is cut to an integer within int's range (NaN gives the fallback); a text does
+    // not count as a number.
     int integerOr(const char* column, int fallback) const;
     double numberOr(const char* column, double fallback) const;
     // True only for the integer 1; NULL, 0, other integers and other types are false.
     bool isIntegerOne(const char* column) const;
     QDateTime requiredDateTime(const char* column) const;
-    // Date-times as milliseconds since the epoch.
-    qint64 requiredEpochMs(const char* column) const;
-    // NULL is none; anything else must be a valid date-time.
-    std::optional<qint64> strictOptionalEpochMs(const char* column) const;
-    // NULL, or text that is not a date-time, is none.
-    std::optional<qint64> lenientOptionalEpochMs(const char* column) const;
+    // Date-times as microseconds since the epoch.
+    qint64 requiredEpochUs(const char* column) const;
+    // NULL, or a value that is no date-time, is none.
+    std::optional<qint64> optionalEpochUs(const char* column) const;
 
 private:
     StoredValue value(const char* column) const { return row_.value(column); }
-    // Throws unless the value is text holding a date-time.
-    qint64 epochMsOf(const StoredValue& value, const char* column) const;
+    void noteOdd(const char* column) const;
     [[noreturn]] void fail(const char* column, const char* expected) const;
 
     const ColumnSource& row_;
     const char* record_;
+    OddValues* odd_;
 };
 
 } // namespace brevola

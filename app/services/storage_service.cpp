@@ -2,6 +2,7 @@
 
 #include "core/app_paths.h"
 #include "core/clock.h"
+#include "core/logging.h"
 #include "models/iso_date_time.h"
 #include "services/storage/affirmation_row_order.h"
 #include "services/storage/database_backups.h"
@@ -100,23 +101,30 @@ bool StorageService::backUpIfDue() {
 
 void StorageService::open(const QString& path) {
     const QFileInfo file(path);
-    if (!file.exists())
+    if (!file.exists()) {
         DatabaseFile::createNew(path, clock_.now());
-    // We never leave an empty file behind (a new one is made aside and moved into place),
-    // so an empty one has lost its data; SQLite would take it for a new database.
-    else if (file.isFile() && file.size() == 0)
-        throw DamagedDatabaseError("The database file " + path.toStdString() +
-                                   " is empty: its data has been lost.");
+    } else {
+        // Nothing is opened before the file has proved usable: opening a damaged file would
+        // already change it and its journal files.
+        DatabaseFile::refuseUnusable(path, DatabaseSchema::kVersion);
+    }
 
     QSqlDatabase db = DatabaseFile::connectionFor(path, kBusyTimeoutMs);
     try {
-        DatabaseFile::refuseNewerVersion(db, DatabaseSchema::kVersion);
-        DatabaseFile::refuseDamaged(db);
-        // Write-ahead logging: a small write (one setting, one added affirmation) commits
-        // without creating a journal file and waiting for the disk twice, so a bulk import
-        // of single additions stays fast; the file stays consistent after a crash.
-        execute(db, QStringLiteral("PRAGMA journal_mode = WAL"));
-        execute(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+        if (DatabaseFile::isReadOnly(db)) {
+            // An intact file this user may not change: it is shown as it is, and each
+            // change fails with the reason; nothing is restored over it.
+            qCWarning(lcStorage).noquote()
+                << "[StorageService] The database file cannot be written; changes will not "
+                   "be saved until its permissions allow it:"
+                << path;
+        } else {
+            // Write-ahead logging: a small write (one setting, one added affirmation) commits
+            // without creating a journal file and waiting for the disk twice, so a bulk
+            // import of single additions stays fast; the file stays consistent after a crash.
+            execute(db, QStringLiteral("PRAGMA journal_mode = WAL"));
+            execute(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+        }
 
         SqlStatement version(db, QStringLiteral("PRAGMA user_version"));
         version.run();
@@ -136,7 +144,7 @@ void StorageService::open(const QString& path) {
         DatabaseSchema::ensureIndexes(db);
     } catch (const StorageError& error) {
         db.close();
-        DatabaseFile::rethrowAsDamagedWhenCorrupt(error);
+        DatabaseFile::classifyOpenFailure(error, path);
         throw;
     }
     db_ = db;
@@ -176,11 +184,18 @@ QList<Affirmation> StorageService::getAffirmations() {
     AffirmationRowOrder order;
     order.reserve(rows);
     SharedTexts categories;
-    forEachSqliteRow(
-        database(), QStringLiteral("SELECT * FROM affirmations"), [&](const ColumnSource& row) {
-            affirmations.append(withinStoredLimits(Affirmation::fromRow(row, &categories)));
-            order.note(row);
-        });
+    OddValues odd;
+    forEachSqliteRow(database(), QStringLiteral("SELECT * FROM affirmations"),
+                     [&](const ColumnSource& row) {
+                         affirmations.append(
+                             withinStoredLimits(Affirmation::fromRow(row, &categories, &odd), odd));
+                         order.note(row);
+                     });
+    if (!odd.isEmpty())
+        qCWarning(lcStorage).noquote()
+            << "[StorageService] Affirmation rows held values that cannot be used as they "
+               "stand; read as the default or the nearest allowed value, by column:"
+            << odd.summary();
     return order.arrange(std::move(affirmations));
 }
 
@@ -233,7 +248,7 @@ void StorageService::updateSortOrders(const QList<Affirmation>& affirmations) {
     });
 }
 
-void StorageService::logDisplay(const QString& affirmationId, int durationMs,
+void StorageService::logDisplay(const QString& affirmationId, qint64 durationMs,
                                 const QString& position, const QString& displayedText) {
     SqlStatement(
         database(),

@@ -16,23 +16,42 @@ namespace brevola {
 
 class Clock;
 
-// The file was written by a newer release, whose schema we do not know; it is left as it is.
-class NewerDatabaseError : public StorageError {
+// The database file cannot be used as it is; it is left exactly as it was found. The
+// message says so in plain words; SQLite's own report, if any, is kept apart as the detail.
+class DatabaseFileError : public StorageError {
 public:
-    using StorageError::StorageError;
+    DatabaseFileError(const std::string& message, std::string detail = {}, int sqliteCode = 0)
+        : StorageError(message, sqliteCode), detail_(std::move(detail)) {}
+    const std::string& detail() const { return detail_; }
+
+private:
+    std::string detail_;
 };
 
-// The file is no database we can use (empty, truncated, not SQLite); it is left as it is.
-class DamagedDatabaseError : public StorageError {
+// The file was written by a newer release, whose schema we do not know.
+class NewerDatabaseError : public DatabaseFileError {
 public:
-    using StorageError::StorageError;
+    using DatabaseFileError::DatabaseFileError;
+};
+
+// The file is no database we can use (empty, truncated, overwritten, not SQLite).
+class DamagedDatabaseError : public DatabaseFileError {
+public:
+    using DatabaseFileError::DatabaseFileError;
+};
+
+// The data may well be intact, but this user may not read or change the file (permissions,
+// a read-only folder) or something else stands in its place, such as a folder.
+class InaccessibleDatabaseError : public DatabaseFileError {
+public:
+    using DatabaseFileError::DatabaseFileError;
 };
 
 // One flash as the history keeps it.
 struct FlashRecord {
     QString affirmationId;
     QDateTime shownAt;
-    int durationMs = 0;
+    qint64 durationMs = 0;
     QString position;
     QString displayedText;
 };
@@ -78,7 +97,7 @@ public:
     // Writes each record's sortOrder, all in one transaction.
     void updateSortOrders(const QList<Affirmation>& affirmations);
 
-    void logDisplay(const QString& affirmationId, int durationMs, const QString& position,
+    void logDisplay(const QString& affirmationId, qint64 durationMs, const QString& position,
                     const QString& displayedText);
     // Rows with start <= displayed_at < end.
     int getDisplayCount(const QDateTime& start, const QDateTime& end);

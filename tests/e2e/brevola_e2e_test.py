@@ -353,7 +353,11 @@ class BrevolaProgram(unittest.TestCase):
         with open(kept()[0], "rb") as moved:
             self.assertEqual(moved.read(), damaged_bytes, "the damaged file was not kept as it was")
         self.assertTrue(wait_until(restored, 15), "the backup's rows did not come back")
-        # The program carries on with the restored data instead of the error page.
+        # The page says which backup came back and focuses "Continue"; the program carries on
+        # with the restored data instead of the error page.
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", "space"], env=self.env, check=True, timeout=10)
+        time.sleep(1)
         self.assertIsNone(program.poll())
         with sqlite3.connect(self.database) as db:
             self.assertEqual(db.execute("PRAGMA integrity_check").fetchone()[0], "ok")

@@ -1,8 +1,12 @@
 #include "models/affirmation.h"
 #include "models/iso_date_time.h"
+#include "models/row_reader.h"
 #include "support/fake_clock.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <limits>
 
 using namespace brevola;
 using brevola::test::localMs;
@@ -88,6 +92,20 @@ TEST(AffirmationRecord, ReadingRules) {
          }},
         {"database default form", "created_at", QStringLiteral("2025-03-14 09:26:53"),
          [](const Affirmation& a) { EXPECT_EQ(a.createdAt(), localTime(2025, 3, 14, 9, 26, 53)); }},
+        {"damaged last-shown time is lost", "last_shown_at", QStringLiteral("soon"),
+         [](const Affirmation& a) { EXPECT_EQ(a.lastShownAt(), std::nullopt); }},
+        {"text in an integer column gives the fallback", "sort_order", QStringLiteral("3"),
+         [](const Affirmation& a) { EXPECT_EQ(a.sortOrder(), 0); }},
+        {"a huge real is cut to the integer range", "repetition_count", 1e30,
+         [](const Affirmation& a) { EXPECT_EQ(a.repetitionCount(), INT_MAX); }},
+        {"minus infinity is cut too", "interval_days", -std::numeric_limits<double>::infinity(),
+         [](const Affirmation& a) { EXPECT_EQ(a.intervalDays(), INT_MIN); }},
+        {"NaN gives the fallback", "conditioning_level", std::numeric_limits<double>::quiet_NaN(),
+         [](const Affirmation& a) { EXPECT_EQ(a.conditioningLevel(), 0); }},
+        {"a real is cut toward zero", "sort_order", 2.9,
+         [](const Affirmation& a) { EXPECT_EQ(a.sortOrder(), 2); }},
+        {"a number where text belongs is none", "image_path", qint64(5),
+         [](const Affirmation& a) { EXPECT_EQ(a.imagePath(), std::nullopt); }},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -105,8 +123,7 @@ TEST(AffirmationRecord, ReadingRules) {
         {"content", qint64(5)},
         {"created_at", QVariant()},
         {"created_at", QStringLiteral("not a date")},
-        {"last_shown_at", QStringLiteral("soon")},
-        {"sort_order", QStringLiteral("3")},
+        {"created_at", qint64(20250314)},
     };
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.column);
@@ -114,6 +131,37 @@ TEST(AffirmationRecord, ReadingRules) {
         changed[failure.column] = failure.value;
         EXPECT_THROW(Affirmation::fromMap(changed), RecordReadError);
     }
+}
+
+TEST(AffirmationRecord, OddValuesAreNotedOncePerColumn) {
+    QVariantMap row = rowOf(kFull);
+    row["repetition_count"] = 1e30;
+    row["sort_order"] = QStringLiteral("x");
+    OddValues odd;
+    for (int rows = 0; rows < 2; ++rows) {
+        odd.beginRow();
+        Affirmation::fromRow(MapColumns(row), nullptr, &odd);
+        odd.note("sort_order"); // a later check of the same row adds nothing
+    }
+    EXPECT_EQ(odd.count("repetition_count"), 2);
+    EXPECT_EQ(odd.count("sort_order"), 2);
+    EXPECT_EQ(odd.count("interval_days"), 0);
+    EXPECT_EQ(odd.summary(), QStringLiteral("repetition_count (2), sort_order (2)"));
+}
+
+TEST(AffirmationRecord, MicrosecondsSurviveAWriteBack) {
+    QVariantMap row = rowOf(kFull);
+    row["created_at"] = QStringLiteral("2025-03-14T09:26:53.589793");
+    row["last_shown_at"] = QStringLiteral("2025-03-15T10:00:05.123456");
+    row["next_review_at"] = QStringLiteral("2025-03-18T00:00:00.000001");
+    const Affirmation read = Affirmation::fromMap(row);
+    EXPECT_EQ(rowOf(read), row);
+    EXPECT_EQ(Affirmation::fromMap(rowOf(read)), read);
+
+    // A time set anew is the clock's, to the millisecond.
+    const Affirmation shown = read.copyWith({.lastShownAtMs = localMs(2025, 4, 1, 8, 0, 0, 7)});
+    EXPECT_EQ(rowOf(shown)["last_shown_at"], QVariant(QStringLiteral("2025-04-01T08:00:00.007")));
+    EXPECT_EQ(rowOf(shown)["created_at"], row["created_at"]);
 }
 
 TEST(AffirmationRecord, CopyWithTellsAbsentFromNone) {

@@ -1,5 +1,6 @@
 #include "services/affirmation_service.h"
 #include "services/storage/database_backups.h"
+#include "services/storage/recovery_offer.h"
 #include "services/storage_service.h"
 #include "support/database_lock.h"
 #include "support/fake_clock.h"
@@ -16,6 +17,8 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <unistd.h>
 
 using namespace brevola;
@@ -24,10 +27,54 @@ using namespace brevola::test;
 namespace {
 
 QByteArray fingerprint(const QString& path) {
+    if (QFileInfo(path).isDir())
+        return "folder";
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return "missing";
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// Every entry of the folder with its contents' hash: what "left untouched" has to keep.
+QMap<QString, QByteArray> folderFingerprint(const QString& folder) {
+    QMap<QString, QByteArray> entries;
+    for (const QString& name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        entries.insert(name, fingerprint(QDir(folder).filePath(name)));
+    return entries;
+}
+
+// Permissions do not bind root: as root, runs the current test again as an unprivileged
+// user and reports its outcome. Returns whether it did (the caller then stops).
+bool rerunUnprivileged() {
+    if (::geteuid() != 0)
+        return false;
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) {
+        ADD_FAILURE() << "running as root without setpriv to drop privileges";
+        return true;
+    }
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setWorkingDirectory(QDir::tempPath());
+    child.start(QStringLiteral("setpriv"),
+                {"--reuid=65534", "--regid=65534", "--clear-groups",
+                 QCoreApplication::applicationFilePath(),
+                 QStringLiteral("--gtest_filter=%1.%2")
+                     .arg(QLatin1String(test.test_suite_name()), QLatin1String(test.name()))});
+    EXPECT_TRUE(child.waitForFinished(120'000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    std::cout << output.toStdString();
+    return true;
+}
+
+QString buttonsOffered(const RecoveryOffer& offer) {
+    if (!offer.offered)
+        return QStringLiteral("none");
+    return offer.canRestore ? QStringLiteral("Restore the latest backup (default) | Start with "
+                                             "a new, empty database")
+                            : QStringLiteral("Start with a new, empty database (default)");
 }
 
 struct DatabaseFaults : ::testing::Test {
@@ -64,44 +111,6 @@ struct DatabaseFaults : ::testing::Test {
 };
 
 } // namespace
-
-TEST_F(DatabaseFaults, DamagedFilesStopStartUpAndAreLeftAsTheyAre) {
-    struct Case {
-        const char* name;
-        std::function<void(const QString& path)> damage;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"zero bytes", [](const QString& path) { QFile::resize(path, 0); }, "is empty"},
-        {"truncated", [](const QString& path) { QFile::resize(path, QFileInfo(path).size() / 2); },
-         "damaged"},
-        {"overwritten",
-         [](const QString& path) {
-             QFile target(path);
-             ASSERT_TRUE(target.open(QIODevice::WriteOnly));
-             target.write(QByteArray("this is not a database").repeated(200));
-         },
-         "damaged"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QFile::remove(file.path());
-        makeUsedDatabase();
-        // Everything in the main file, so truncation cuts real pages.
-        file.exec({QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")});
-        c.damage(file.path());
-        const QByteArray before = fingerprint(file.path());
-
-        StorageService storage(clock);
-        try {
-            storage.initialize(file.path());
-            ADD_FAILURE() << "a damaged file was opened";
-        } catch (const DamagedDatabaseError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.shown), std::string::npos) << error.what();
-        }
-        EXPECT_EQ(fingerprint(file.path()), before);
-    }
-}
 
 TEST_F(DatabaseFaults, NewerVersionIsRefusedWithoutChangingTheFile) {
     makeUsedDatabase();
@@ -156,62 +165,155 @@ TEST_F(DatabaseFaults, FullDiskIsNamedAndNothingHalfWritten) {
     EXPECT_EQ(loggedRows(), 1);
 }
 
-TEST_F(DatabaseFaults, ReadOnlyFileAndFolderLetTheProgramStartButNotSave) {
-    if (::geteuid() == 0) {
-        // Permissions do not bind root: the test runs again as an unprivileged user.
-        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
-            GTEST_SKIP() << "running as root without setpriv to drop privileges";
-        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.setWorkingDirectory(QDir::tempPath());
-        child.start(QStringLiteral("setpriv"),
-                    {"--reuid=65534", "--regid=65534", "--clear-groups",
-                     QCoreApplication::applicationFilePath(),
-                     QStringLiteral("--gtest_filter=%1.%2")
-                         .arg(QLatin1String(test.test_suite_name()), QLatin1String(test.name()))});
-        ASSERT_TRUE(child.waitForFinished(60'000));
-        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+TEST_F(DatabaseFaults, DamagedOrUnwritableFilesAreToldApartAndLeftAsTheyAre) {
+    if (rerunUnprivileged())
         return;
-    }
-    struct Case {
-        const char* name;
-        QFileDevice::Permissions file;
-        QFileDevice::Permissions folder;
-        // What the user sees: the program on what it can read, or the error page.
-        bool starts;
+    const QString folder = QFileInfo(file.path()).absolutePath();
+    const auto overwrite = [](const QString& path, qint64 at, qint64 length) {
+        QFile target(path);
+        ASSERT_TRUE(target.open(QIODevice::ReadWrite));
+        target.seek(at);
+        target.write(QByteArray("garbage!").repeated(int(length / 8)));
+    };
+    // The files as a killed process leaves them: the latest flash only in the log.
+    const auto leaveLogBehind = [&](const QString& path) {
+        StorageService running(clock);
+        running.initialize(path);
+        running.logDisplay("default_2", 300, "Center", "only in the log");
+        QSqlQuery(running.database()).exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+        const QString kept = folder + QStringLiteral("/kept");
+        QDir().mkdir(kept);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::copy(path + QLatin1String(suffix),
+                        kept + QStringLiteral("/db") + QLatin1String(suffix));
+        running.close();
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            QFile::remove(path + QLatin1String(suffix));
+            QFile::rename(kept + QStringLiteral("/db") + QLatin1String(suffix),
+                          path + QLatin1String(suffix));
+        }
+        QDir().rmdir(kept);
+        ASSERT_GT(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
+    };
+    const auto setMode = [](const QString& path, QFileDevice::Permissions mode) {
+        QFile::setPermissions(path, mode);
     };
     const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner;
     const QFileDevice::Permissions all =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    // Write-ahead logging keeps its shared index in a file beside the database, which a
-    // folder without write access cannot hold: then the file cannot even be read.
-    const Case cases[] = {{"read-only file", readOnly, all, true},
-                          {"read-only folder", readOnly | QFileDevice::WriteOwner,
-                           QFileDevice::ReadOwner | QFileDevice::ExeOwner, false}};
-    const QString folder = QFileInfo(file.path()).absolutePath();
+
+    enum class Outcome { damaged, inaccessible, startsReadOnly };
+    struct Case {
+        const char* name;
+        // Leaves the data as the case describes; the database has one flash logged, a
+        // backup beside it, and everything checkpointed into the file.
+        std::function<void(const QString& path)> damage;
+        Outcome outcome;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"truncated", [](const QString& path) { QFile::resize(path, QFileInfo(path).size() / 2); },
+         Outcome::damaged, "is damaged and cannot be read"},
+        {"garbage in the middle",
+         [&](const QString& path) { overwrite(path, QFileInfo(path).size() / 2, 8192); },
+         Outcome::damaged, "is damaged and cannot be read"},
+        {"header overwritten", [&](const QString& path) { overwrite(path, 0, 96); },
+         Outcome::damaged, "is damaged and cannot be read"},
+        {"zero bytes", [](const QString& path) { QFile::resize(path, 0); }, Outcome::damaged,
+         "is empty"},
+        {"a folder",
+         [](const QString& path) {
+             QFile::remove(path);
+             QDir().mkdir(path);
+         },
+         Outcome::inaccessible, "stands where Brevola keeps its database"},
+        {"read-only, intact, write-ahead log",
+         [&](const QString& path) { setMode(path, readOnly); }, Outcome::startsReadOnly, ""},
+        {"read-only, intact, rollback journal",
+         [&](const QString& path) {
+             file.exec({QStringLiteral("PRAGMA journal_mode = DELETE")});
+             setMode(path, readOnly);
+         },
+         Outcome::startsReadOnly, ""},
+        {"intact, in a read-only folder",
+         [&](const QString&) { setMode(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner); },
+         Outcome::inaccessible, "Give your user account write permission"},
+        {"damaged, with its -wal and -shm beside it",
+         [&](const QString& path) {
+             leaveLogBehind(path);
+             overwrite(path, QFileInfo(path).size() / 2, 8192);
+         },
+         Outcome::damaged, "is damaged and cannot be read"},
+        {"damaged, with its -wal but no -shm beside it",
+         [&](const QString& path) {
+             leaveLogBehind(path);
+             QFile::remove(path + QStringLiteral("-shm"));
+             overwrite(path, QFileInfo(path).size() / 2, 8192);
+         },
+         Outcome::damaged, "is damaged and cannot be read"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::setPermissions(folder, all);
-        QFile::remove(file.path());
-        makeUsedDatabase();
-        const QByteArray before = fingerprint(file.path());
-        QFile::setPermissions(file.path(), c.file);
-        QFile::setPermissions(folder, c.folder);
+        setMode(folder, all);
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            QFileInfo(QDir(folder).filePath(name)).isDir()
+                ? (void)QDir(QDir(folder).filePath(name)).removeRecursively()
+                : (void)QFile::remove(QDir(folder).filePath(name));
+        {
+            StorageService storage(clock);
+            storage.initialize(file.path());
+            storage.logDisplay("default_1", 500, "Center", "I trust my judgment");
+            ASSERT_TRUE(storage.backUpIfDue());
+            storage.close();
+        }
+        file.exec({QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")});
+        c.damage(file.path());
+        const QMap<QString, QByteArray> before = folderFingerprint(folder);
 
         StorageService storage(clock);
-        const std::string shown = startUpError(storage);
-        if (c.starts) {
-            // Only saving fails, and says why.
-            EXPECT_EQ(shown, "");
+        QString shown;
+        RecoveryOffer offer;
+        try {
+            storage.initialize(file.path());
+            storage.getAllSettings();
+            storage.getAffirmations();
+        } catch (const std::exception& failure) {
+            shown = QString::fromUtf8(failure.what());
+            offer = recoveryOfferFor(failure, file.path());
+            switch (c.outcome) {
+            case Outcome::damaged:
+                EXPECT_NE(dynamic_cast<const DamagedDatabaseError*>(&failure), nullptr);
+                break;
+            case Outcome::inaccessible:
+                EXPECT_NE(dynamic_cast<const InaccessibleDatabaseError*>(&failure), nullptr);
+                break;
+            case Outcome::startsReadOnly:
+                ADD_FAILURE() << "an intact read-only file did not open: " << failure.what();
+            }
+        }
+        QString afterwards;
+        if (c.outcome == Outcome::startsReadOnly) {
+            // Shown as it is; saving fails and says why, and nothing is offered.
+            EXPECT_EQ(shown, QString());
             EXPECT_THROW(storage.recordFlash(flashAt(clock.now()), std::nullopt), StorageError);
             EXPECT_EQ(storage.historyWriteProblem(), "the database file cannot be written");
+            storage.close();
+            EXPECT_EQ(fingerprint(file.path()), before.value(QStringLiteral("brevola.db")));
+            afterwards = QStringLiteral("brevola.db unchanged");
         } else {
-            EXPECT_NE(shown, "") << "start-up goes on to the error page, with SQLite's reason";
+            EXPECT_TRUE(shown.contains(QLatin1String(c.shown))) << shown.toStdString();
+            EXPECT_LE(shown.count(QStringLiteral("damaged")), 1)
+                << "said once, in plain words: " << shown.toStdString();
+            EXPECT_EQ(offer.offered, c.outcome == Outcome::damaged);
+            EXPECT_EQ(offer.canRestore, c.outcome == Outcome::damaged);
+            storage.close();
+            EXPECT_EQ(folderFingerprint(folder), before) << "every file byte for byte";
+            afterwards = QStringLiteral("all unchanged: ") + QStringList(before.keys()).join(", ");
         }
-        storage.close();
-        QFile::setPermissions(folder, all);
-        QFile::setPermissions(file.path(), all);
-        EXPECT_EQ(fingerprint(file.path()), before);
+        std::cout << "| " << c.name << " | " << (shown.isEmpty() ? "(starts)" : shown.toStdString())
+                  << " | " << buttonsOffered(offer).toStdString() << " | "
+                  << afterwards.toStdString() << " |" << std::endl;
+        setMode(folder, all);
+        setMode(file.path(), all);
     }
 }

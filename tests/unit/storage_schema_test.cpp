@@ -1,4 +1,5 @@
 #include "services/storage_service.h"
+#include "support/captured_log.h"
 #include "support/fake_clock.h"
 #include "support/temp_database.h"
 
@@ -296,9 +297,70 @@ TEST_F(StorageFixture, ListOrderIsTheOrderSqliteGives) {
     EXPECT_EQ(ids.last(), QStringLiteral("beyond-int"));
 }
 
-TEST_F(StorageFixture, DamagedRowFailsTheWholeLoad) {
+TEST_F(StorageFixture, OddValuesInARowAreReadAsFallbacksAndOnlyMissingKeysFailTheLoad) {
     storage.initialize(file.path());
-    file.exec({QStringLiteral(
-        "UPDATE affirmations SET last_shown_at = 'yesterday' WHERE id = 'default_3'")});
-    EXPECT_THROW(storage.getAffirmations(), RecordReadError);
+    // Written by hand or by other builds: reals, infinities and text in integer columns.
+    const struct {
+        const char* assignment;
+        std::function<void(const Affirmation&)> check;
+    } odd[] = {
+        {"repetition_count = 1e30",
+         [](const Affirmation& a) { EXPECT_GE(a.repetitionCount(), 0); }},
+        {"interval_days = -9e999", [](const Affirmation& a) { EXPECT_EQ(a.intervalDays(), 1); }},
+        {"conditioning_level = 9e999",
+         [](const Affirmation& a) { EXPECT_EQ(a.conditioningLevel(), 5); }},
+        {"sort_order = 'third'", [](const Affirmation& a) { EXPECT_EQ(a.sortOrder(), 0); }},
+        {"ease_factor = 'easy'", [](const Affirmation& a) { EXPECT_EQ(a.easeFactor(), 2.5); }},
+        {"last_shown_at = 'yesterday'",
+         [](const Affirmation& a) { EXPECT_EQ(a.lastShownAt(), std::nullopt); }},
+        {"category = x'00ff'", [](const Affirmation& a) { EXPECT_EQ(a.category(), std::nullopt); }},
+    };
+    for (const auto& value : odd) {
+        SCOPED_TRACE(value.assignment);
+        file.exec({QStringLiteral("UPDATE affirmations SET %1 WHERE id = 'default_3'")
+                       .arg(QLatin1String(value.assignment))});
+        CapturedLog log;
+        const QList<Affirmation> rows = storage.getAffirmations();
+        EXPECT_EQ(rows.size(), 1014) << "the rest loads";
+        const auto third = std::find_if(rows.begin(), rows.end(),
+                                        [](const Affirmation& a) { return a.id() == "default_3"; });
+        ASSERT_NE(third, rows.end());
+        value.check(*third);
+        EXPECT_EQ(log.text().count(QStringLiteral("cannot be used as they stand")), 1)
+            << log.text().toStdString();
+    }
+
+    // NOT NULL in the schema: a copy of the table without it holds what other writers left.
+    file.exec({QStringLiteral("CREATE TABLE loose AS SELECT * FROM affirmations"),
+               QStringLiteral("DROP TABLE affirmations"),
+               QStringLiteral("ALTER TABLE loose RENAME TO affirmations")});
+    for (const char* missing :
+         {"content = NULL", "created_at = NULL", "created_at = 'today'", "id = NULL"}) {
+        SCOPED_TRACE(missing);
+        file.exec({QStringLiteral("UPDATE affirmations SET %1 WHERE id = 'default_4'")
+                       .arg(QLatin1String(missing))});
+        EXPECT_THROW(storage.getAffirmations(), RecordReadError);
+        file.exec({QStringLiteral("UPDATE affirmations SET id = 'default_4', content = 'Back', "
+                                  "created_at = '2025-01-01T00:00:00.000' WHERE id IS NULL OR "
+                                  "id = 'default_4'")});
+        EXPECT_EQ(storage.getAffirmations().size(), 1014);
+    }
+}
+
+TEST_F(StorageFixture, StoredDateTimesAreWrittenBackToTheMicrosecond) {
+    storage.initialize(file.path());
+    file.exec({QStringLiteral("UPDATE affirmations SET created_at = '2025-03-14T09:26:53.589793', "
+                              "last_shown_at = '2025-03-15T10:00:05.123456', "
+                              "next_review_at = '2025-03-20T10:00:05.000001' "
+                              "WHERE id = 'default_1'")});
+    const Affirmation first = storage.getAffirmations().first();
+    storage.updateAffirmation(first.copyWith({.content = QStringLiteral("Edited")}));
+    EXPECT_EQ(
+        file.scalar(QStringLiteral("SELECT created_at || ' ' || last_shown_at || ' ' || "
+                                   "next_review_at FROM affirmations WHERE id = 'default_1'"))
+            .toString(),
+        QStringLiteral(
+            "2025-03-14T09:26:53.589793 2025-03-15T10:00:05.123456 2025-03-20T10:00:05.000001"));
+    EXPECT_EQ(storage.getAffirmations().first(),
+              first.copyWith({.content = QStringLiteral("Edited")}));
 }

@@ -1,9 +1,13 @@
 #include "services/storage/database_file.h"
 
+#include "core/logging.h"
+#include "services/storage/database_inspection.h"
 #include "services/storage/database_schema.h"
+#include "services/storage/sqlite_rows.h"
 #include "services/storage_service.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QUuid>
 
@@ -13,6 +17,12 @@
 
 namespace brevola::DatabaseFile {
 namespace {
+
+// A path as the shell reads it back unchanged, for the command shown to the user.
+QString shellQuoted(QString path) {
+    return QLatin1Char('\'') + path.replace(QLatin1String("'"), QLatin1String("'\\''")) +
+           QLatin1Char('\'');
+}
 
 void removeWithCompanions(const QString& path) {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
@@ -79,33 +89,65 @@ QSqlDatabase connectionFor(const QString& path, int busyTimeoutMs) {
     return db;
 }
 
-void refuseNewerVersion(const QSqlDatabase& db, int ourVersion) {
-    SqlStatement version(db, QStringLiteral("PRAGMA user_version"));
-    version.run();
-    const int stored = version.scalar().toInt();
-    if (stored > ourVersion)
+void refuseUnusable(const QString& path, int ourVersion) {
+    const QFileInfo file(path);
+    if (!file.isFile())
+        throw InaccessibleDatabaseError(
+            "Something other than a file, such as a folder, stands where Brevola keeps its "
+            "database: " +
+            path.toStdString() +
+            ". Nothing has been changed. Move or rename it, then start Brevola again.");
+    // We never leave an empty file behind (a new one is made aside and moved into place),
+    // so an empty one has lost its data; SQLite would take it for a new database.
+    if (file.size() == 0)
+        throw DamagedDatabaseError("The database file " + path.toStdString() +
+                                   " is empty: its data has been lost.");
+    const DatabaseInspection::Finding finding = DatabaseInspection::inspectUntouched(path);
+    if (finding.userVersion > ourVersion)
         throw NewerDatabaseError(
             QStringLiteral("This data was written by a newer version of Brevola (database "
                            "version %1; this version reads up to %2). Please update Brevola to "
                            "open it. The file has not been changed.")
-                .arg(stored)
+                .arg(finding.userVersion)
                 .arg(ourVersion)
                 .toStdString());
+    if (!finding.intact) {
+        qCWarning(lcStorage).noquote() << "[StorageService] SQLite's report on the damaged file"
+                                       << path << ":" << QString::fromStdString(finding.detail);
+        throw DamagedDatabaseError("The database file " + path.toStdString() +
+                                       " is damaged and cannot be read.",
+                                   finding.detail, SQLITE_CORRUPT);
+    }
 }
 
-void refuseDamaged(const QSqlDatabase& db) {
-    SqlStatement check(db, QStringLiteral("PRAGMA quick_check(1)"));
-    QSqlQuery& result = check.run();
-    const QString verdict = result.next() ? result.value(0).toString() : QString();
-    if (verdict != QLatin1String("ok"))
-        throw DamagedDatabaseError("The database file is damaged: " + verdict.toStdString(),
-                                   SQLITE_CORRUPT);
+bool isReadOnly(const QSqlDatabase& db) {
+    return sqlite3_db_readonly(sqliteHandleOf(db), "main") == 1;
 }
 
-void rethrowAsDamagedWhenCorrupt(const StorageError& error) {
-    if (error.sqliteCode() == SQLITE_CORRUPT || error.sqliteCode() == SQLITE_NOTADB)
-        throw DamagedDatabaseError(std::string("The database file is damaged: ") + error.what(),
-                                   error.sqliteCode());
+void classifyOpenFailure(const StorageError& error, const QString& path) {
+    switch (error.sqliteCode()) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH: {
+        const QString folder = QFileInfo(path).absolutePath();
+        throw InaccessibleDatabaseError(
+            "Brevola may not change its database file " + path.toStdString() +
+                ", so it cannot start. The data in it has not been changed. Give your user "
+                "account write permission on the file and on its folder, for example with: "
+                "chmod u+w " +
+                shellQuoted(path).toStdString() + " " + shellQuoted(folder).toStdString() +
+                ". Then start Brevola again.",
+            error.what(), error.sqliteCode());
+    }
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        throw DamagedDatabaseError("The database file " + path.toStdString() +
+                                       " is damaged and cannot be read.",
+                                   error.what(), error.sqliteCode());
+    default:
+        return;
+    }
 }
 
 QString describeWriteFailure(const StorageError& error) {

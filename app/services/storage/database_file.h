@@ -20,17 +20,19 @@ void createNew(const QString& path, const QDateTime& now);
 // another program waits at most busyTimeoutMs and then fails.
 QSqlDatabase connectionFor(const QString& path, int busyTimeoutMs);
 
-// Throws NewerDatabaseError, before anything is written, when the file's schema version is
-// above ours.
-void refuseNewerVersion(const QSqlDatabase& db, int ourVersion);
+// Throws, before anything opens the file, when an existing file cannot serve: something
+// other than a file at the path (InaccessibleDatabaseError), an empty or damaged file
+// (DamagedDatabaseError), a schema version above ours (NewerDatabaseError). Neither the file
+// nor its journal files change. SQLite's report on a damaged file goes to the log.
+void refuseUnusable(const QString& path, int ourVersion);
 
-// Throws DamagedDatabaseError, before anything is written, when SQLite's quick check of the
-// file's structure finds a fault (a truncated or overwritten file).
-void refuseDamaged(const QSqlDatabase& db);
+// Whether SQLite opened the file for reading only, because this user may not change it.
+bool isReadOnly(const QSqlDatabase& db);
 
-// Throws the error again as DamagedDatabaseError when SQLite found the file corrupt or not
-// a database; returns otherwise.
-void rethrowAsDamagedWhenCorrupt(const StorageError& error);
+// Throws the error again as the kind of trouble it shows: InaccessibleDatabaseError when
+// the file or its folder may not be written, DamagedDatabaseError when SQLite found the
+// file corrupt. Returns otherwise.
+void classifyOpenFailure(const StorageError& error, const QString& path);
 
 // A failed write in words for the user: why history cannot be saved right now.
 QString describeWriteFailure(const StorageError& error);

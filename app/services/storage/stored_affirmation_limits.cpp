@@ -1,6 +1,7 @@
 #include "services/storage/stored_affirmation_limits.h"
 
 #include "models/affirmation.h"
+#include "models/row_reader.h"
 #include "services/affirmations/spaced_repetition.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 
 namespace brevola {
 
-Affirmation withinStoredLimits(Affirmation stored) {
+Affirmation withinStoredLimits(Affirmation stored, OddValues& odd) {
     namespace Limits = SpacedRepetition;
     const int count = std::clamp(stored.repetitionCount(), 0, Limits::kMaxRepetitionCount);
     const double ease =
@@ -17,8 +18,20 @@ Affirmation withinStoredLimits(Affirmation stored) {
             : Limits::kNewEaseFactor;
     const int interval = std::clamp(stored.intervalDays(), 1, Limits::kMaxIntervalDays);
     const int level = std::clamp(stored.conditioningLevel(), 0, Limits::kMaxConditioningLevel);
-    if (count == stored.repetitionCount() && ease == stored.easeFactor() &&
-        interval == stored.intervalDays() && level == stored.conditioningLevel())
+    const struct {
+        bool changed;
+        const char* column;
+    } columns[] = {{count != stored.repetitionCount(), "repetition_count"},
+                   {!(ease == stored.easeFactor()), "ease_factor"},
+                   {interval != stored.intervalDays(), "interval_days"},
+                   {level != stored.conditioningLevel(), "conditioning_level"}};
+    bool anyChanged = false;
+    for (const auto& column : columns) {
+        if (column.changed)
+            odd.note(column.column);
+        anyChanged = anyChanged || column.changed;
+    }
+    if (!anyChanged)
         return stored;
     return stored.copyWith({.repetitionCount = count,
                             .easeFactor = ease,
