@@ -89,7 +89,6 @@ struct RootApplication : Installation {
 
 TEST_F(Installation, ANewUserStartsOnTheFirstRunScreenAndFinishingItOpensTheMainWindow) {
     test::waitFor(tray.initialize());
-    stack.host.answer(QStringLiteral("getLaunchAtLogin"), false);
     std::unique_ptr<BrevolaApp> app = start();
     auto* onboarding = qobject_cast<OnboardingScreen*>(&app->homeScreen());
     ASSERT_NE(onboarding, nullptr);
