@@ -160,14 +160,16 @@ QCoro::Task<void> runBrevola(HostBinding host) {
 
     runtime = loading.release(); // loaded: the process keeps it from here on
 
-    // The login item follows the setting from the first start on (the setting defaults to
-    // on, but nothing registered the item until it was changed).
-    runUnawaited(runtime->settings.reconcileLoginItem(), lcSettings(), QStringLiteral("[Startup]"),
-                 QStringLiteral("Making the login item agree with start_at_login"));
-
     runtime->overlay = std::make_unique<OverlayService>(OverlayService::Dependencies{
         runtime->settings, runtime->affirmations, runtime->storage, runtime->bridge, runtime->clock,
         runtime->timers, runtime->lookRandom});
+
+    // On the bus as soon as pausing and the status work: a launcher that started Brevola
+    // for an action is waiting, and the bus drops its call if it goes before the name is
+    // taken. Window actions wait until the window side exists (below).
+    runtime->desktopBus = std::make_unique<DesktopBusService>(DesktopBusService::Dependencies{
+        runtime->settings, *runtime->overlay, runtime->clock, runtime->timers});
+    runtime->desktopBus->publish(QDBusConnection::sessionBus());
 
     // Loading the settings made the token if this installation had none.
     const QString deviceToken = runtime->settings.getDeviceToken();
@@ -208,14 +210,9 @@ QCoro::Task<void> runBrevola(HostBinding host) {
     connectStartupHandOffs(*app, *runtime->services, host.window);
     fill(host.contentArea, app);
 
-    // Taken last, so a launcher or script that finds Brevola on the bus finds it ready.
-    runtime->desktopBus = std::make_unique<DesktopBusService>(
-        DesktopBusService::Dependencies{runtime->settings, *runtime->overlay, runtime->clock,
-                                        runtime->timers},
-        DesktopBusService::WindowActions{
-            [&window = host.window] { window.showAndFocus(); }, [app] { app->openSettings(); },
-            [tray = runtime->tray.get()] { tray->onTrayMenuItemClick(QStringLiteral("quit")); }});
-    runtime->desktopBus->publish(QDBusConnection::sessionBus());
+    runtime->desktopBus->attachWindow(DesktopBusService::WindowActions{
+        [&window = host.window] { window.showAndFocus(); }, [app] { app->openSettings(); },
+        [tray = runtime->tray.get()] { tray->onTrayMenuItemClick(QStringLiteral("quit")); }});
 }
 
 } // namespace brevola

@@ -5,6 +5,7 @@
 #include "core/logging.h"
 #include "core/unawaited_task.h"
 #include "services/overlay_service.h"
+#include "services/settings_service.h"
 #include "services/tray_service.h"
 #include "window_control.h"
 
@@ -17,6 +18,9 @@ void connectStartupHandOffs(BrevolaApp& app, AppServices& services, WindowContro
     QObject::connect(&app, &BrevolaApp::mainScreenFirstFrameDrawn, &app, [&services] {
         runUnawaited(services.overlay.start(), lcFlash(), QStringLiteral("[Startup]"),
                      QStringLiteral("Starting the flash loop"));
+        runUnawaited(services.settings.reconcileLoginItem(), lcSettings(),
+                     QStringLiteral("[Startup]"),
+                     QStringLiteral("Making the login item agree with start_at_login"));
     });
 }
 

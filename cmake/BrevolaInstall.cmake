@@ -4,7 +4,13 @@
 include(GNUInstallDirs)
 
 set(BREVOLA_APP_ID com.brevola.Brevola)
-set(BREVOLA_PRIVATE_LIBDIR lib/brevola)
+# Under the architecture's folder where there is one (lib/x86_64-linux-gnu/brevola): a
+# private library directly below lib/ would make the package run ldconfig for nothing.
+if(CMAKE_LIBRARY_ARCHITECTURE)
+    set(BREVOLA_PRIVATE_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/brevola)
+else()
+    set(BREVOLA_PRIVATE_LIBDIR lib/brevola)
+endif()
 set(BREVOLA_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/brevola)
 set(BREVOLA_LINUX_ASSETS ${CMAKE_SOURCE_DIR}/assets/linux)
 
@@ -33,12 +39,13 @@ install(CODE "
     configure_file(\"${BREVOLA_LINUX_ASSETS}/${BREVOLA_APP_ID}.service.in\" \"\${service}\" @ONLY)
 ")
 
-# Manual page and Debian changelog, compressed as Debian wants them (no name or time
-# stamp in the gzip header, so builds are reproducible).
+# Manual page, Debian changelog and the upstream changelog, compressed as Debian wants them
+# (no name or time stamp in the gzip header, so builds are reproducible).
 set(BREVOLA_DEB_VERSION ${PROJECT_VERSION}-1)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/changelog.Debian @ONLY)
 set(BREVOLA_COMPRESSED_DOCS)
-foreach(pair "docs/brevola.1|brevola.1.gz" "${CMAKE_BINARY_DIR}/changelog.Debian|changelog.Debian.gz")
+foreach(pair "docs/brevola.1|brevola.1.gz" "${CMAKE_BINARY_DIR}/changelog.Debian|changelog.Debian.gz"
+             "CHANGELOG.md|changelog.gz")
     string(REPLACE "|" ";" pair "${pair}")
     list(GET pair 0 source)
     list(GET pair 1 target)
@@ -50,5 +57,5 @@ foreach(pair "docs/brevola.1|brevola.1.gz" "${CMAKE_BINARY_DIR}/changelog.Debian
 endforeach()
 add_custom_target(brevola_compressed_docs ALL DEPENDS ${BREVOLA_COMPRESSED_DOCS})
 install(FILES ${CMAKE_BINARY_DIR}/brevola.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_BINARY_DIR}/changelog.Debian.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
-    DESTINATION ${BREVOLA_DOCDIR})
+install(FILES ${CMAKE_BINARY_DIR}/changelog.Debian.gz ${CMAKE_BINARY_DIR}/changelog.gz
+    ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${BREVOLA_DOCDIR})

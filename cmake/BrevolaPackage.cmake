@@ -13,16 +13,25 @@ Spaced repetition decides which affirmation returns. Flashing pauses on demand
 (from the tray, the launcher or the command line), while the displays sleep and
 while the screen is shared.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The program and its library are stripped while packing, and their debugging information
+# goes into brevola-dbgsym (a .ddeb beside the .deb), found by build id as Debian's are.
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_STRIP_FILES OFF)
+# Debian's own packages carry no compiler version note (.comment); the debugging
+# information is split off after this.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/drop-comment-sections.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/finish-dbgsym.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BREVOLA_WEBSITE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/app)
-# The database driver is a Qt plug-in; sound needs GStreamer's decoders.
+# The database driver is a Qt plug-in; sound needs GStreamer's decoders, and the system
+# voice a speech engine for Qt's text-to-speech.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "gstreamer1.0-plugins-good, qt6-speech-flite-plugin | qt6-speech-speechd-plugin")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace brevola {
 namespace {
@@ -28,9 +29,8 @@ constexpr int kQuitDelayMs = 50;
 
 } // namespace
 
-DesktopBusService::DesktopBusService(Dependencies dependencies, WindowActions window,
-                                     QObject* parent)
-    : QObject(parent), d_(dependencies), window_(std::move(window)) {
+DesktopBusService::DesktopBusService(Dependencies dependencies, QObject* parent)
+    : QObject(parent), d_(dependencies) {
     new ApplicationAdaptor(*this);
     new ControlAdaptor(*this);
     status_ = currentStatus();
@@ -68,6 +68,21 @@ bool DesktopBusService::publish(QDBusConnection connection) {
     return true;
 }
 
+void DesktopBusService::attachWindow(WindowActions window) {
+    window_ = std::move(window);
+    for (const auto action : std::exchange(pendingWindowActions_, {}))
+        onWindow(action);
+}
+
+void DesktopBusService::onWindow(std::function<void()> WindowActions::*action) {
+    if (!window_) {
+        pendingWindowActions_.push_back(action);
+        return;
+    }
+    if (const std::function<void()>& run = *window_.*action)
+        run();
+}
+
 FlashStatus DesktopBusService::currentStatus() const {
     return currentFlashStatus(d_.settings.settings(), d_.overlay.isRecording(), d_.clock);
 }
@@ -84,8 +99,7 @@ QVariantMap DesktopBusService::statusProperties() const {
 }
 
 void DesktopBusService::activate() {
-    if (window_.showWindow)
-        window_.showWindow();
+    onWindow(&WindowActions::showWindow);
 }
 
 void DesktopBusService::activateAction(const QString& name) {
@@ -98,8 +112,7 @@ void DesktopBusService::activateAction(const QString& name) {
     } else if (name == desktop::action::kResume) {
         resume();
     } else if (name == desktop::action::kOpenSettings) {
-        if (window_.openSettings)
-            window_.openSettings();
+        onWindow(&WindowActions::openSettings);
     } else {
         QStringList known;
         for (const QString& action : desktop::action::kAll)
@@ -153,15 +166,13 @@ void DesktopBusService::showPreview(const QString& text) {
 }
 
 void DesktopBusService::quit() {
-    if (!window_.quit)
-        return;
     if (calledFromDBus()) {
         setDelayedReply(true);
         connection().send(message().createReply());
-        QTimer::singleShot(kQuitDelayMs, this, [this] { window_.quit(); });
+        QTimer::singleShot(kQuitDelayMs, this, [this] { onWindow(&WindowActions::quit); });
         return;
     }
-    window_.quit();
+    onWindow(&WindowActions::quit);
 }
 
 void DesktopBusService::change(const QString& what, const std::function<void()>& apply) {

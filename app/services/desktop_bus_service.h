@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace brevola {
 
@@ -38,12 +40,16 @@ public:
         std::function<void()> quit;
     };
 
-    DesktopBusService(Dependencies dependencies, WindowActions window, QObject* parent = nullptr);
+    DesktopBusService(Dependencies dependencies, QObject* parent = nullptr);
     ~DesktopBusService() override;
 
     // Serves the object on the connection and takes the application id. False (and a
     // warning) when the bus is unreachable or another copy holds the id.
     bool publish(QDBusConnection connection);
+    // The window side, once start-up has built it. The service is published before that, so
+    // a launcher that starts Brevola through the bus is answered early; the window actions
+    // it asked for meanwhile run now, in the order they came.
+    void attachWindow(WindowActions window);
 
     // The status as the bus reports it: Active, Paused, PausedUntil, Reason.
     QVariantMap statusProperties() const;
@@ -69,9 +75,12 @@ private:
     void change(const QString& what, const std::function<void()>& apply);
     void fail(const QString& errorName, const QString& message);
     void announce(const QVariantMap& properties);
+    // Runs the window action now, or once the window side is attached.
+    void onWindow(std::function<void()> WindowActions::*action);
 
     Dependencies d_;
-    WindowActions window_;
+    std::optional<WindowActions> window_;
+    std::vector<std::function<void()> WindowActions::*> pendingWindowActions_;
     FlashStatus status_;
     std::unique_ptr<TimerHandle> refreshTimer_;
     std::optional<QDBusConnection> connection_;

@@ -4,13 +4,13 @@
 
 namespace brevola::host {
 
-SoundEffectChime::SoundEffectChime() {
-    effect_.setSource(source());
-    effect_.setVolume(0.6f);
-}
-
 void SoundEffectChime::play() {
-    effect_.play();
+    if (!effect_) {
+        effect_ = std::make_unique<QSoundEffect>();
+        effect_->setSource(source());
+        effect_->setVolume(0.6f);
+    }
+    effect_->play();
 }
 
 const QUrl& SoundEffectChime::source() {

@@ -4,21 +4,24 @@
 
 #include <QSoundEffect>
 
+#include <memory>
+
 namespace brevola::host {
 
-// Plays the bundled chime. The sound is loaded once, up front, so playing it adds no
-// delay to a flash; without an audio device it stays silent.
+// Plays the bundled chime. The sound and its audio connection are made at the first chime,
+// not at start: most users never turn the chime on, and without a sound server Qt's audio
+// side complains at creation. Without an audio device it stays silent.
 class SoundEffectChime : public Chime {
 public:
-    SoundEffectChime();
     void play() override;
 
-    const QSoundEffect& effect() const { return effect_; }
+    // None until the first chime.
+    const QSoundEffect* effect() const { return effect_.get(); }
 
     static const QUrl& source();
 
 private:
-    QSoundEffect effect_;
+    std::unique_ptr<QSoundEffect> effect_;
 };
 
 } // namespace brevola::host

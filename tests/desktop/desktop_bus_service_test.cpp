@@ -52,6 +52,8 @@ struct DesktopBus : ::testing::Test {
         ASSERT_TRUE(bus && bus->isRunning()) << "no private dbus-daemon";
         test::waitFor(tray.initialize());
         ASSERT_TRUE(service.publish(server));
+        if (windowAtStart)
+            service.attachWindow(recordedWindow());
     }
     void TearDown() override {
         QDBusConnection::disconnectFromBus(server.name());
@@ -80,6 +82,10 @@ struct DesktopBus : ::testing::Test {
             .toString();
     }
     QString trayStatusLine() const { return tray.menu()->actions().value(0)->text(); }
+    DesktopBusService::WindowActions recordedWindow() {
+        return {[this] { ++windowShown; }, [this] { ++settingsOpened; },
+                [this] { ++quitRequested; }};
+    }
 
     static QVariantMap status(bool active, bool paused, const QString& until,
                               const QString& reason) {
@@ -95,11 +101,15 @@ struct DesktopBus : ::testing::Test {
     int windowShown = 0;
     int settingsOpened = 0;
     int quitRequested = 0;
-    DesktopBusService service{
-        {stack.settings, stack.overlay, stack.clock, stack.timers},
-        {[this] { ++windowShown; }, [this] { ++settingsOpened; }, [this] { ++quitRequested; }}};
+    bool windowAtStart = true;
+    DesktopBusService service{{stack.settings, stack.overlay, stack.clock, stack.timers}};
     QDBusConnection server = connectionTo(*bus, QStringLiteral("server-"));
     QDBusConnection client = connectionTo(*bus, QStringLiteral("client-"));
+};
+
+// Start-up publishes the service before the window side exists.
+struct DesktopBusDuringStartUp : DesktopBus {
+    DesktopBusDuringStartUp() { windowAtStart = false; }
 };
 
 TEST_F(DesktopBus, OwnsTheApplicationIdAndReportsTheStatus) {
@@ -108,7 +118,7 @@ TEST_F(DesktopBus, OwnsTheApplicationIdAndReportsTheStatus) {
 
     // A second copy cannot take the id away.
     ExpectedWarnings quiet("brevola.desktop.warning=false");
-    DesktopBusService second{{stack.settings, stack.overlay, stack.clock, stack.timers}, {}};
+    DesktopBusService second{{stack.settings, stack.overlay, stack.clock, stack.timers}};
     QDBusConnection other = connectionTo(*bus, QStringLiteral("second-"));
     EXPECT_FALSE(second.publish(other));
     QDBusConnection::disconnectFromBus(other.name());
@@ -289,6 +299,37 @@ TEST_F(DesktopBus, WindowActionsPreviewAndQuit) {
     // The caller hears back before the program goes.
     EXPECT_EQ(control(QStringLiteral("Quit")).type(), QDBusMessage::ReplyMessage);
     EXPECT_TRUE(QTest::qWaitFor([this] { return quitRequested == 1; }, 2000));
+}
+
+// A launcher that starts Brevola for an action sends it without waiting for an answer, and
+// the bus hands it over as soon as the name is taken, while start-up is still going on.
+TEST_F(DesktopBusDuringStartUp, ActionsBeforeTheWindowExistsAreCarriedOutOnceItDoes) {
+    const auto launch = [this](const QString& action) {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            ids::kApplicationId, ids::kObjectPath, ids::kApplicationInterface, "ActivateAction");
+        message.setArguments({action, QVariantList(), QVariantMap()});
+        EXPECT_TRUE(client.send(message)); // a call that expects no reply
+    };
+    launch(ids::action::kOpenSettings);
+    launch(ids::action::kPause15Minutes);
+    // Pausing needs only the settings, which are loaded by now.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return stack.settings.settings().isPaused; }));
+    EXPECT_EQ(trayStatusLine(), QStringLiteral("Paused"));
+    // A caller that waits is answered at once.
+    EXPECT_EQ(call(ids::kApplicationInterface, QStringLiteral("Activate"), {QVariantMap()}).type(),
+              QDBusMessage::ReplyMessage);
+
+    QStringList done;
+    service.attachWindow({[&done] { done << QStringLiteral("show"); },
+                          [&done] { done << QStringLiteral("settings"); },
+                          [&done] { done << QStringLiteral("quit"); }});
+    EXPECT_EQ(done, (QStringList{QStringLiteral("settings"), QStringLiteral("show")}));
+    // Later ones run at once, and the early ones only once.
+    launch(ids::action::kOpenSettings);
+    ASSERT_TRUE(QTest::qWaitFor([&done] { return done.size() == 3; }));
+    QTest::qWait(50);
+    EXPECT_EQ(done.last(), QStringLiteral("settings"));
+    EXPECT_EQ(done.size(), 3);
 }
 
 TEST_F(DesktopBus, TheStatusFollowsTheClockAndScreenSharing) {

@@ -18,6 +18,9 @@ import unittest
 
 import json
 
+import dbus
+import dbus.bus
+import dbus.lowlevel
 import Xlib.display
 import Xlib.error
 import Xlib.protocol.event
@@ -420,6 +423,50 @@ class BrevolaProgram(unittest.TestCase):
         self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 5))
         self.assertEqual(self.command("quit")[0], 0)
         self.assertTrue(wait_until(lambda: not self.on_the_bus(), 15), "the started Brevola did not quit")
+
+    def test_a_launcher_action_without_waiting_for_an_answer_starts_brevola_and_is_carried_out(self):
+        self.prepare_database()
+        # GNOME Shell and Plasma send the action and carry on without an answer; their
+        # connection stays, so the bus hands the call over once Brevola owns its name.
+        launcher = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        self.addCleanup(launcher.close)
+        call = dbus.lowlevel.MethodCallMessage("com.brevola.Brevola", "/com/brevola/Brevola",
+                                               "org.freedesktop.Application", "ActivateAction")
+        call.append("pause-15-minutes", dbus.Array([], signature="v"), dbus.Dictionary({}, signature="sv"),
+                    signature="sava{sv}")
+        call.set_no_reply(True)
+        launcher.send_message(call)
+        launcher.flush()
+        self.assertTrue(wait_until(self.on_the_bus, 15), "the launcher did not start Brevola")
+        self.assertTrue(wait_until(lambda: self.status()["reason"] == "paused_with_timer", 5),
+                        "the action was lost: %s" % self.status())
+        self.assertEqual(self.stored("is_paused"), "true")
+        self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 5))
+        self.assertEqual(self.command("quit")[0], 0)
+
+    def test_the_login_item_is_written_only_after_the_first_run(self):
+        autostart = os.path.join(self.env["XDG_CONFIG_HOME"], "autostart", "com.brevola.Brevola.desktop")
+        # Quitting on the first-run screen: start at login is on by default, but the user
+        # has not got past the first run, so nothing starts at the next login.
+        first = self.start()
+        self.assertTrue(wait_until(self.on_the_bus, 15))
+        self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 5))
+        self.assertEqual(self.command("quit")[0], 0)
+        self.assertEqual(first.wait(timeout=15), 0)
+        self.assertFalse(os.path.exists(autostart))
+
+        # With the first run complete, the next start makes the login item agree.
+        with sqlite3.connect(self.database) as db:
+            db.execute("INSERT OR REPLACE INTO settings (key, value) VALUES ('onboarding_complete', 'true')")
+        self.start()
+        self.assertTrue(wait_until(lambda: os.path.exists(autostart), 15), "no autostart entry")
+        with open(autostart) as entry:
+            keys = dict(line.rstrip("\n").split("=", 1) for line in entry if "=" in line)
+        program = os.path.realpath(BREVOLA)
+        self.assertEqual(keys["Exec"], '"%s"' % program)
+        # A desktop skips the entry once the program is gone.
+        self.assertEqual(keys["TryExec"], program)
+        self.assertEqual(self.command("quit")[0], 0)
 
     def second_start_raises_the_first(self):
         self.prepare_database()

@@ -97,9 +97,12 @@ TEST(SoundEffectChime, TheBundledChimeIsAShortWave) {
     EXPECT_GT(seconds, 0.05);
     EXPECT_LT(seconds, 0.5);
 
+    // Nothing of the audio side exists until the first chime.
     host::SoundEffectChime player;
-    EXPECT_EQ(player.effect().source(), host::SoundEffectChime::source());
+    EXPECT_EQ(player.effect(), nullptr);
     player.play(); // silent without an audio device, and must not fail
+    ASSERT_NE(player.effect(), nullptr);
+    EXPECT_EQ(player.effect()->source(), host::SoundEffectChime::source());
 }
 
 } // namespace

@@ -35,6 +35,12 @@ QString programOf(const QString& exec) {
     return program;
 }
 
+// A desktop-file string value as a desktop reads it (paths hold no other escapes).
+QString stringOf(const QString& value) {
+    QString unescaped = value;
+    return unescaped.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+}
+
 QMap<QString, QString> entryOf(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -81,6 +87,8 @@ TEST_F(AutostartTest, EnablingWritesAValidEntryThatLaunchesTheProgram) {
         const QMap<QString, QString> entry = entryOf(odd.desktopFilePath());
         EXPECT_EQ(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
         EXPECT_EQ(programOf(entry.value(QStringLiteral("Exec"))), path);
+        // Once the program is uninstalled, desktops skip the entry instead of failing.
+        EXPECT_EQ(stringOf(entry.value(QStringLiteral("TryExec"))), path);
         if (!QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty()) {
             EXPECT_EQ(
                 QProcess::execute(QStringLiteral("desktop-file-validate"), {odd.desktopFilePath()}),

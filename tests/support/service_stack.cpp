@@ -13,6 +13,7 @@ FakeOverlayHost& answering(FakeOverlayHost& host) {
     host.answer(QStringLiteral("isScreenBeingRecorded"), false);
     host.answer(QStringLiteral("setMonitorMode"), true);
     host.answer(QStringLiteral("setLaunchAtLogin"), true);
+    host.answer(QStringLiteral("getLaunchAtLogin"), false);
     return host;
 }
 

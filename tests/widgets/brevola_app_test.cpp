@@ -100,11 +100,20 @@ TEST_F(Installation, ANewUserStartsOnTheFirstRunScreenAndFinishingItOpensTheMain
     QTest::mouseClick(&onboarding->focusAreas().row(GoalCategory::mindset), Qt::LeftButton);
     onboarding->handleNext();
     ASSERT_TRUE(eventually([&] { return !onboarding->isBusy(); }, 5000));
+    // Start at login is on by default, but a user who quits before "Get Started" has
+    // agreed to nothing: no login item yet.
+    EXPECT_TRUE(stack.host.argumentsOf(QStringLiteral("getLaunchAtLogin")).isEmpty());
+    EXPECT_TRUE(stack.host.argumentsOf(QStringLiteral("setLaunchAtLogin")).isEmpty());
     onboarding->handleNext();
     EXPECT_NE(qobject_cast<MainScreen*>(&app->homeScreen()), nullptr);
     // The flash loop starts with the main window: its first tick is waiting.
     EXPECT_TRUE(eventually([&] { return stack.timers.pendingCount() > 0; }))
         << stack.timers.pendingCount();
+    // And the login item now follows the setting.
+    EXPECT_TRUE(eventually([&] {
+        return stack.host.argumentsOf(QStringLiteral("setLaunchAtLogin")) ==
+               QVariantList{QVariantMap{{QStringLiteral("enabled"), true}}};
+    }));
 }
 
 TEST_F(Installation, TheFirstRunScreenSitsOnThePageColourOfEitherLook) {

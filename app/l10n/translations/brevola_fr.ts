@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>AppLocalizations</name>
+    <name></name>
     <message id="navDashboard">
         <source>Dashboard</source>
         <translation>Tableau de bord</translation>

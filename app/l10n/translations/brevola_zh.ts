@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
-    <name>AppLocalizations</name>
+    <name></name>
     <message id="navDashboard">
         <source>Dashboard</source>
         <translation>概览</translation>

@@ -1,5 +1,7 @@
 #include "services/network/http_exchange.h"
 
+#include "services/network/network_failure_text.h"
+
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QTimer>
@@ -84,7 +86,7 @@ QCoro::Task<HttpOutcome> exchange(QNetworkAccessManager& network, QNetworkReques
     outcome.timedOut = timedOut || reply->error() == QNetworkReply::TimeoutError;
     if (!outcome.status) {
         outcome.error = reply->error();
-        outcome.failure = reply->errorString();
+        outcome.failure = networkFailureText(outcome.error, request.url());
     }
     reply->deleteLater();
     co_return outcome;

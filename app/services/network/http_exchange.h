@@ -23,7 +23,8 @@ struct HttpOutcome {
     bool dropped = false;
     // Why no answer arrived; NoError when one did.
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
-    // The network error's text when no answer arrived; never holds the request.
+    // Why no answer arrived, in English whatever the interface language; never holds the
+    // request.
     QString failure;
 };
 

@@ -70,6 +70,12 @@ QString XdgAutostartLoginItem::execValue(const QString& path) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+QString XdgAutostartLoginItem::tryExecValue(const QString& path) {
+    // An absolute path without control characters needs only its backslashes doubled.
+    QString value = path;
+    return value.replace(u'\\', QStringLiteral("\\\\"));
+}
+
 bool XdgAutostartLoginItem::apply(bool enabled) {
     return enabled ? enable() : disable();
 }
@@ -90,9 +96,10 @@ bool XdgAutostartLoginItem::enable() {
                                          "Name=Brevola\n"
                                          "Comment=Short affirmations while you work\n"
                                          "Exec=%1\n"
+                                         "TryExec=%2\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
-                              .arg(execValue(appPath_));
+                              .arg(execValue(appPath_), tryExecValue(appPath_));
     file.write(entry.toUtf8());
     if (!file.commit())
         return fail(file.errorString());

@@ -27,6 +27,9 @@ public:
     // The Exec value that runs the program at path, quoted and escaped so that any
     // path survives the desktop file's two levels of escaping.
     static QString execValue(const QString& path);
+    // The TryExec value for the program at path: a plain desktop-file string, so that a
+    // desktop skips the entry once the program is gone.
+    static QString tryExecValue(const QString& path);
 
 private:
     bool enable();
