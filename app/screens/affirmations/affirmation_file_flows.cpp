@@ -165,7 +165,11 @@ QCoro::Task<std::optional<int>> AffirmationFileFlows::addFromFile(QString path, 
     ImportPass pass(path, format, ImportPass::Purpose::deliver);
     int count = 0;
     qsizetype handed = 0;
-    while (std::optional<ImportBatch> batch = co_await pass.next()) {
+    while (true) {
+        // Not in the loop's condition: GCC 12 mishandles a co_await there.
+        std::optional<ImportBatch> batch = co_await pass.next();
+        if (!batch)
+            break;
         if (!self)
             co_return std::nullopt;
         if (auto* elements = std::get_if<std::vector<AffirmationJson::Entry>>(&*batch)) {

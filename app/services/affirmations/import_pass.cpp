@@ -120,7 +120,11 @@ QCoro::Task<std::optional<ImportBatch>> ImportPass::next() {
 }
 
 QCoro::Task<AffirmationImport::Tally> ImportPass::finish() {
-    while (co_await next()) {
+    // No co_await in the loop's condition: GCC 12 mishandles the temporary task there.
+    while (true) {
+        const std::optional<ImportBatch> batch = co_await next();
+        if (!batch)
+            break;
     }
     co_return tally();
 }
