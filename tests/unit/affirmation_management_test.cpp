@@ -326,7 +326,8 @@ TEST_F(AffirmationManagement, MalformedJsonFailsClearlyAndKeepsWhatCameBefore) {
     }
     EXPECT_EQ(contents(service.affirmations()), (QStringList{"I lead", "I rest"}));
     EXPECT_EQ(contents(storage.getAffirmations()), (QStringList{"I lead", "I rest"}));
-    EXPECT_EQ(notifications, 0);
+    // What was added before the fault changed the list, so the list says so, once.
+    EXPECT_EQ(notifications, 1);
 }
 
 TEST_F(AffirmationManagement, JsonDuplicateIsSkippedBeforeItsOtherMembersAreChecked) {
