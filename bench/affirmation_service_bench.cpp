@@ -83,26 +83,25 @@ void BM_ReadAffirmationRows(benchmark::State& state) {
         benchmark::DoNotOptimize(library.storage.getAffirmations());
 }
 
-QString csvOfNewLines(int count) {
-    QString csv = QStringLiteral("content,category,plan\n");
+// The entries of a CSV file of new lines, as the import reads them.
+std::vector<ImportedAffirmation> csvEntriesOfNewLines(int count) {
+    std::vector<ImportedAffirmation> entries;
     for (int i = 0; i < count; ++i)
-        csv += QStringLiteral(
-                   "\"I finish what I start, line %1\",%2,If I stall then I take one step\n")
-                   .arg(i)
-                   .arg(kCategories.at(i % kCategories.size()));
-    return csv;
+        entries.push_back({QStringLiteral("I finish what I start, line %1").arg(i),
+                           kCategories.at(i % kCategories.size()),
+                           QStringLiteral("If I stall then I take one step")});
+    return entries;
 }
 
 void BM_AddCsvLinesToAList(benchmark::State& state) {
-    const QString csv = csvOfNewLines(10'000);
+    const std::vector<ImportedAffirmation> entries = csvEntriesOfNewLines(10'000);
     for (auto _ : state) {
         state.PauseTiming();
         auto library = std::make_unique<Library>(10'000);
         library->service.loadAffirmations();
         state.ResumeTiming();
 
-        for (const ImportedAffirmation& entry :
-             AffirmationImport::parseEntries(csv, ImportFormat::csv))
+        for (const ImportedAffirmation& entry : entries)
             library->service.addAffirmation(
                 entry.text, {.category = entry.category,
                              .implementationIntention = entry.implementationIntention});

@@ -1,8 +1,12 @@
 // The affirmations tab on 10,000 affirmations, on the offscreen platform.
 // Targets: the tab built and drawn under 150 ms; one keystroke in the search field
 // refreshed and drawn under 30 ms; switching one affirmation off and on, drawn, under
-// 30 ms; importing a 10,000-line CSV file into the shown list under 2 s; the tab adds
-// under 40 MB of resident memory (counter rss_added_mb).
+// 30 ms; the tab adds under 40 MB of resident memory (counter rss_added_mb of BM_OpenTab).
+// File imports into the shown list, from the chosen file to the drawn list: a 10,000-line
+// CSV file under 2 s; a JSON file of 50,000 entries and a 60 MB text file each under 20 s,
+// with the window thread never away from its event loop more than 100 ms
+// (longest_freeze_ms) and under 200 MB of resident memory added at the peak
+// (peak_rss_added_mb; rss_added_mb is what stays once the import is done).
 #include "app_services.h"
 #include "core/local_time_zone.h"
 #include "screens/affirmations/affirmation_file_flows.h"
@@ -19,13 +23,19 @@
 #include "theme/app_theme.h"
 #include "widgets/notice_bar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -130,30 +140,150 @@ void BM_ToggleOne(benchmark::State& state) {
     }
 }
 
-void BM_ImportCsvIntoShownList(benchmark::State& state) {
-    QString csv = QStringLiteral("content,category,plan\n");
-    for (int i = 0; i < 10'000; ++i)
-        csv += QStringLiteral(
-                   "\"I finish what I start, line %1\",%2,If I stall then I take one step\n")
-                   .arg(i)
-                   .arg(kCategories.at(i % kCategories.size()));
+// Clicks "Import" in the import's question as soon as it is shown.
+void answerImportQuestion(QObject* owner) {
+    auto* poll = new QTimer(owner);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == QStringLiteral("Import"))
+                button->click();
+        poll->deleteLater();
+    });
+    poll->start(5);
+}
+
+// The longest stretch the window thread did not get round to its event loop, measured by
+// a 1 ms timer while it runs.
+class FreezeWatch {
+public:
+    FreezeWatch() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout,
+                         [this] { longestMs_ = std::max(longestMs_, sinceLast_.restart()); });
+        sinceLast_.start();
+        timer_.start(1);
+    }
+    qint64 longestMs() const { return longestMs_; }
+
+private:
+    QTimer timer_;
+    QElapsedTimer sinceLast_;
+    qint64 longestMs_ = 0;
+};
+
+// The largest resident memory since the last reset, in MB; resetPeak() starts it afresh.
+double peakResidentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+void resetPeak() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// Imports the file into a shown tab of 10,000 affirmations through the screen's own flow,
+// once chosen (the question answered at once), and reports the longest freeze of the window
+// thread and the resident memory added at the peak and at the end.
+void importIntoShownList(benchmark::State& state, const QString& path, qsizetype expectedAdded) {
+    double peakAdded = 0;
+    double endAdded = 0;
+    qint64 longestFreeze = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto tab = std::make_unique<Tab>(10'000);
         tab->open();
+        const qsizetype before = tab->stack.affirmations.affirmations().size();
+        resetPeak();
+        const double idle = residentMegabytes();
         state.ResumeTiming();
 
-        // The file import's own steps once the file is chosen and the import confirmed.
-        test::waitFor(tab->screen->fileFlows().addEntries(
-            AffirmationImport::parseEntries(csv, ImportFormat::csv)));
-        tab->draw();
+        {
+            const FreezeWatch watch;
+            answerImportQuestion(tab->screen);
+            test::waitFor(tab->screen->fileFlows().importChosenFile(
+                path, AffirmationImport::formatOf(path), QString()));
+            tab->draw();
+            longestFreeze = std::max(longestFreeze, watch.longestMs());
+        }
 
         state.PauseTiming();
-        if (tab->screen->displayed().size() != 20'000)
-            state.SkipWithError("the list does not show every line");
+        peakAdded = std::max(peakAdded, peakResidentMegabytes() - idle);
+        endAdded = std::max(endAdded, residentMegabytes() - idle);
+        if (tab->stack.affirmations.affirmations().size() - before != expectedAdded)
+            state.SkipWithError("the list does not hold every imported line");
         tab.reset();
         state.ResumeTiming();
     }
+    state.counters["longest_freeze_ms"] = double(longestFreeze);
+    state.counters["peak_rss_added_mb"] = peakAdded;
+    state.counters["rss_added_mb"] = endAdded;
+}
+
+QString writeBenchFile(const QString& name, const std::function<void(QFile&)>& fill) {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.exists()) {
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        fill(file);
+    }
+    return path;
+}
+
+void BM_ImportCsvIntoShownList(benchmark::State& state) {
+    const QString path = writeBenchFile(QStringLiteral("10000.csv"), [](QFile& file) {
+        file.write("content,category,plan\n");
+        for (int i = 0; i < 10'000; ++i)
+            file.write(
+                QStringLiteral(
+                    "\"I finish what I start, line %1\",%2,If I stall then I take one step\n")
+                    .arg(i)
+                    .arg(kCategories.at(i % kCategories.size()))
+                    .toUtf8());
+    });
+    importIntoShownList(state, path, 10'000);
+}
+
+void BM_ImportJson50000IntoShownList(benchmark::State& state) {
+    const QString path = writeBenchFile(QStringLiteral("50000.json"), [](QFile& file) {
+        file.write("{\n  \"version\": 1,\n  \"exported_at\": \"2026-12-16T06:00:00.000\",\n"
+                   "  \"affirmations\": [\n");
+        for (int i = 0; i < 50'000; ++i)
+            file.write(QStringLiteral("    {\n      \"content\": \"I finish what I start, entry "
+                                      "%1\",\n      \"category\": \"%2\",\n      \"is_active\": "
+                                      "true,\n      \"is_custom\": true\n    }%3\n")
+                           .arg(i)
+                           .arg(kCategories.at(i % kCategories.size()))
+                           .arg(QLatin1String(i + 1 < 50'000 ? "," : ""))
+                           .toUtf8());
+        file.write("  ]\n}\n");
+    });
+    importIntoShownList(state, path, 50'000);
+}
+
+// 60 MB of distinct lines of about 70 bytes: some 900,000 affirmations.
+constexpr qint64 kTextFileBytes = 60 * 1000 * 1000;
+qsizetype textFileLines = 0;
+
+void BM_ImportText60MBIntoShownList(benchmark::State& state) {
+    const QString path = writeBenchFile(QStringLiteral("60mb.txt"), [](QFile& file) {
+        for (qint64 written = 0; written < kTextFileBytes; ++textFileLines)
+            written += file.write(
+                QStringLiteral("I keep going when the work is hard, line %1, and I finish it.\n")
+                    .arg(textFileLines)
+                    .toUtf8());
+    });
+    importIntoShownList(state, path, textFileLines);
 }
 
 } // namespace
@@ -162,6 +292,8 @@ BENCHMARK(BM_OpenTab)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToggleOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCsvIntoShownList)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ImportJson50000IntoShownList)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportText60MBIntoShownList)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     brevola::pinLocalTimeZone(); // as the program does

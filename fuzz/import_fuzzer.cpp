@@ -20,7 +20,7 @@ void importJson(const QString& text) {
 
 void importLines(const QString& path, ImportFormat format) {
     try {
-        AffirmationImport::parseEntries(AffirmationImport::readText(path), format);
+        AffirmationImport::streamEntries(path, format, 100, [](auto&&) {}, {});
     } catch (const ImportFileError&) {
     } catch (const ImportNotice&) {
     }

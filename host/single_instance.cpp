@@ -1,17 +1,23 @@
 #include "host/single_instance.h"
 
+#include "core/app_paths.h"
 #include "core/logging.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <cerrno>
+#include <cstring>
+#include <exception>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +26,7 @@ namespace brevola::host {
 namespace {
 
 const QString kSocketName = QStringLiteral("brevola.socket");
+const QString kLockName = QStringLiteral("brevola.lock");
 
 // The user at the other end of a connected local socket, as the kernel vouches for it.
 std::optional<uid_t> peerUid(qintptr descriptor) {
@@ -42,12 +49,17 @@ void drop(QLocalSocket* peer) {
 
 } // namespace
 
-SingleInstance::SingleInstance(QString socketPath, QObject* parent)
-    : QObject(parent), socketPath_(std::move(socketPath)) {
+SingleInstance::SingleInstance(QString socketPath, QString lockPath, QObject* parent)
+    : QObject(parent), socketPath_(std::move(socketPath)), lockPath_(std::move(lockPath)) {
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* peer = server_.nextPendingConnection())
             accept(peer);
     });
+}
+
+SingleInstance::~SingleInstance() {
+    if (lockDescriptor_ >= 0)
+        ::close(lockDescriptor_);
 }
 
 void SingleInstance::accept(QLocalSocket* peer) {
@@ -90,6 +102,15 @@ QString SingleInstance::defaultSocketPath() {
     return ensurePrivateFolder(folder) ? QDir(folder).filePath(kSocketName) : QString();
 }
 
+QString SingleInstance::defaultLockPath() {
+    try {
+        return QDir(AppPaths::documentsDir()).filePath(kLockName);
+    } catch (const std::exception& error) {
+        qCWarning(lcHost).noquote() << "[SingleInstance] No data folder to lock:" << error.what();
+        return {};
+    }
+}
+
 bool SingleInstance::ensurePrivateFolder(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
@@ -113,6 +134,10 @@ bool SingleInstance::claim() {
     }
     if (askRunningCopy())
         return false;
+    if (!lockDataFolder()) {
+        dataHeldElsewhere_ = true;
+        return false;
+    }
     // Nobody of ours listens, so a socket file left there belongs to a copy that crashed.
     QLocalServer::removeServer(socketPath_);
     server_.setSocketOptions(QLocalServer::UserAccessOption);
@@ -120,6 +145,34 @@ bool SingleInstance::claim() {
         qCWarning(lcHost).noquote()
             << "[SingleInstance] Cannot listen on" << socketPath_ << "-" << server_.errorString()
             << "- a second start opens a second copy";
+    return true;
+}
+
+bool SingleInstance::lockDataFolder() {
+    if (lockPath_.isEmpty())
+        return true;
+    const int descriptor = ::open(QFile::encodeName(lockPath_).constData(),
+                                  O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (descriptor < 0) {
+        qCWarning(lcHost).noquote() << "[SingleInstance] Cannot open" << lockPath_ << "-"
+                                    << std::strerror(errno) << "- not locking the data folder";
+        return true;
+    }
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int reason = errno;
+        ::close(descriptor);
+        if (reason == EWOULDBLOCK) {
+            qCWarning(lcHost).noquote()
+                << "[SingleInstance] Another copy of Brevola runs on the data in"
+                << QFileInfo(lockPath_).absolutePath()
+                << "(started from another login session?) - not starting a second one";
+            return false;
+        }
+        qCWarning(lcHost).noquote() << "[SingleInstance] Cannot lock" << lockPath_ << "-"
+                                    << std::strerror(reason) << "- not locking the data folder";
+        return true;
+    }
+    lockDescriptor_ = descriptor;
     return true;
 }
 

@@ -73,6 +73,10 @@ public:
 // One affirmation: immutable, changed by copying.
 class Affirmation {
 public:
+    // An affirmation is a sentence or two: the dialogs refuse longer texts and imports skip
+    // them, so a flash stays readable and a stray file cannot become one huge record.
+    static constexpr qsizetype kMaxLength = 1000;
+
     explicit Affirmation(AffirmationFields fields)
         : f_(std::make_shared<const AffirmationFields>(std::move(fields))) {}
 

@@ -195,27 +195,34 @@ int AffirmationService::importFromJson(const QString& text) {
 }
 
 int AffirmationService::importJsonEntries(const std::vector<AffirmationJson::Entry>& entries) {
-    int added = 0;
+    QList<Affirmation> added;
+    QSet<QString> addedTexts;
+    std::optional<std::string> problem;
     for (const AffirmationJson::Entry& entry : entries) {
-        if (!entry.content)
-            throw JsonImportError(*entry.problem);
-        if (list_.containsExact(*entry.content))
+        if (!entry.content) {
+            problem = entry.problem;
+            break;
+        }
+        if (list_.containsExact(*entry.content) || addedTexts.contains(*entry.content))
             continue;
-        if (entry.problem)
-            throw JsonImportError(*entry.problem);
+        if (entry.problem) {
+            problem = entry.problem;
+            break;
+        }
         AffirmationFields fields = newRecord(*entry.content, {.category = entry.category}).fields();
         fields.isActive = entry.isActive;
-        insert(Affirmation(std::move(fields)));
-        ++added;
+        added.append(Affirmation(std::move(fields)));
+        addedTexts.insert(*entry.content);
     }
-    if (added > 0)
+    // One transaction: a long file costs one commit per batch, not one per element.
+    storage_.insertAffirmations(added);
+    for (const Affirmation& record : std::as_const(added))
+        list_.append(record);
+    if (!added.isEmpty())
         emit changed();
-    return added;
-}
-
-QCoro::Task<ImportFileContents>
-AffirmationService::readImportFile(const QString& path, AffirmationImport::ReadProgress progress) {
-    return AffirmationImport::readFile(path, this, std::move(progress));
+    if (problem)
+        throw JsonImportError(*problem);
+    return static_cast<int>(added.size());
 }
 
 int AffirmationService::importEntries(std::span<const ImportedAffirmation> entries) {

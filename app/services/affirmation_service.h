@@ -1,11 +1,10 @@
 #pragma once
 
 #include "models/affirmation.h"
+#include "services/affirmations/affirmation_import.h"
 #include "services/affirmations/affirmation_json.h"
 #include "services/affirmations/affirmation_list.h"
-#include "services/affirmations/import_file_reader.h"
 
-#include <QCoroTask>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -87,14 +86,11 @@ public:
     // and returns how many. Throws JsonImportError on a malformed file; what was added
     // before the bad element stays.
     int importFromJson(const QString& text);
-    // The same for entries read beforehand (readImportFile): an element whose text is in
-    // the list already is skipped before its other members are checked.
+    // The same for elements read beforehand (AffirmationJson::streamEntries), one batch of
+    // a file at a time: an element whose text is in the list already is skipped before its
+    // other members are checked. The elements before a bad one are written in one
+    // transaction and announced once, then the bad one is thrown as JsonImportError.
     int importJsonEntries(const std::vector<AffirmationJson::Entry>& entries);
-    // Reads and parses an import file (by its extension: json, csv, anything else plain
-    // text) off the window's thread, reporting bytes read on this object's thread. Throws
-    // ImportFileError, ImportNotice or JsonImportError.
-    QCoro::Task<ImportFileContents> readImportFile(const QString& path,
-                                                   AffirmationImport::ReadProgress progress = {});
     // Adds the CSV or plain-text entries in order, skipping those addAffirmation would skip
     // (also a repeat within the entries), and returns how many were handed over. They are
     // written in one transaction and announced once; when that fails they are added one by

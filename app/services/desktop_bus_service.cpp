@@ -176,13 +176,32 @@ void DesktopBusService::quit() {
 }
 
 void DesktopBusService::change(const QString& what, const std::function<void()>& apply) {
+    auto pauseState = [this] {
+        const AppSettings& now = d_.settings.settings();
+        return std::pair(now.isPaused, now.pausedUntil);
+    };
+    const auto before = pauseState();
     try {
         apply();
     } catch (const std::exception& error) {
         qCWarning(lcDesktop).noquote()
             << "[DesktopBusService]" << what << "failed:" << error.what();
-        fail(desktop::error::kFailed,
-             QStringLiteral("Brevola could not %1: %2").arg(what, QString::fromUtf8(error.what())));
+        const QString reason = QString::fromUtf8(error.what());
+        // A setter changes the running program before it writes: when only the write
+        // failed, the change holds until Brevola ends, and the caller must hear that.
+        const bool paused = d_.settings.settings().isPaused;
+        if (pauseState() == before) {
+            fail(desktop::error::kFailed,
+                 QStringLiteral("Brevola could not %1: %2").arg(what, reason));
+        } else {
+            refreshStatus();
+            fail(desktop::error::kFailed,
+                 (paused ? QStringLiteral("Brevola is paused, but the pause could not be saved "
+                                          "(%1); it ends if Brevola restarts.")
+                         : QStringLiteral("Brevola resumed, but this could not be saved (%1); "
+                                          "it is paused again if Brevola restarts."))
+                     .arg(reason));
+        }
     }
 }
 

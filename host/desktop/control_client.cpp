@@ -14,6 +14,14 @@ const QString kNoBus = QStringLiteral("brevola: Brevola is not running (no sessi
 const QString kNotRunning =
     QStringLiteral("brevola: Brevola is not running. Start it with \"brevola\".");
 
+const QString kNoAnswer =
+    QStringLiteral("brevola: Brevola did not answer within %1 seconds. It has the command and may "
+                   "still carry it out when it answers; \"brevola status\" shows what holds.");
+
+bool isUnanswered(const QDBusMessage& reply) {
+    return reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply");
+}
+
 bool isGoneWhileQuitting(const QDBusMessage& reply) {
     const QString name = reply.errorName();
     return name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
@@ -49,7 +57,11 @@ std::optional<QDBusMessage> ControlClient::call(const QString& interface, const 
     if (reply.type() == QDBusMessage::ErrorMessage) {
         if (method == QLatin1String("Quit") && isGoneWhileQuitting(reply))
             return reply;
-        err_ << QStringLiteral("brevola: %1").arg(reply.errorMessage()) << Qt::endl;
+        // The message is queued at the program: a stopped or busy copy acts on it later.
+        if (isUnanswered(reply) && interface != desktop::kPropertiesInterface)
+            err_ << kNoAnswer.arg(kCallTimeoutMs / 1000) << Qt::endl;
+        else
+            err_ << QStringLiteral("brevola: %1").arg(reply.errorMessage()) << Qt::endl;
         return std::nullopt;
     }
     return reply;

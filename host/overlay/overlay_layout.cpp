@@ -20,6 +20,12 @@ QSizeF OverlayLayout::imageSize(QSize natural) {
     return {wholePixels(aspect * height), height};
 }
 
+double OverlayLayout::maxTextHeight(double displayHeight) {
+    const double imageRoom = kMaxImageSide + 2 * kImageMargin + kImageTextGap;
+    // On a display too small for both, text may take half of it.
+    return std::max(displayHeight - kTextPaddingY - imageRoom, displayHeight / 2 - kTextPaddingY);
+}
+
 OverlayLayout OverlayLayout::arrange(std::optional<QSizeF> fittedText, std::optional<QSizeF> image,
                                      double maxTextWidth) {
     const QSizeF box = fittedText

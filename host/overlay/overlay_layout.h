@@ -26,6 +26,15 @@ struct OverlayLayout {
     static constexpr double kMaxImageSide = 300;
     static constexpr double kMaxTextWidthShare = 0.8;
 
+    // Text is never taller than this share of its display, less its padding and the room a
+    // goal image takes above it, so a window with both still fits on the display.
+    static double maxTextHeight(double displayHeight);
+    // Longer texts are cut before they are measured: no display shows more at a readable
+    // size, and measuring is what takes time.
+    static constexpr qsizetype kMaxShownCharacters = 2000;
+    // Text that does not fit is shrunk down to this size before it is cut.
+    static constexpr int kMinFontPixels = 14;
+
     // Fits an image into 300 points on its longer side, keeping its aspect, in whole
     // pixels (at least one each way) so the window around it is exactly as large.
     static QSizeF imageSize(QSize natural);

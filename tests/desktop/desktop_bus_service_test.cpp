@@ -5,6 +5,7 @@
 #include "services/desktop/desktop_ids.h"
 #include "services/desktop_bus_service.h"
 #include "services/tray_service.h"
+#include "support/database_lock.h"
 #include "support/service_stack.h"
 #include "support/wait_for.h"
 
@@ -267,14 +268,25 @@ TEST_F(DesktopBus, BadArgumentsGetAnErrorAndChangeNothing) {
     EXPECT_EQ(windowShown + settingsOpened + quitRequested, 0);
 }
 
-TEST_F(DesktopBus, AFailedWriteIsReportedNotSwallowed) {
+TEST_F(DesktopBus, APauseThatCannotBeSavedSaysWhatTookEffect) {
     ExpectedWarnings quiet("brevola.*.warning=false");
-    stack.file.exec({QStringLiteral("DROP TABLE settings")});
-    const QDBusMessage reply = control(QStringLiteral("Pause"), {15});
-    ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage);
-    EXPECT_EQ(reply.errorName(), ids::error::kFailed);
-    EXPECT_TRUE(reply.errorMessage().startsWith(QStringLiteral("Brevola could not pause: ")))
-        << reply.errorMessage().toStdString();
+    const DatabaseLock lock(stack.file.path());
+    const QDBusMessage paused = control(QStringLiteral("Pause"), {15});
+    ASSERT_EQ(paused.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(paused.errorName(), ids::error::kFailed);
+    EXPECT_TRUE(paused.errorMessage().startsWith(
+        QStringLiteral("Brevola is paused, but the pause could not be saved (")))
+        << paused.errorMessage().toStdString();
+    EXPECT_TRUE(paused.errorMessage().endsWith(QStringLiteral("it ends if Brevola restarts.")));
+    // What the command line prints next is what holds.
+    EXPECT_TRUE(stack.settings.settings().isPaused);
+    EXPECT_EQ(properties().value(ids::property::kPaused), true);
+
+    const QDBusMessage resumed = control(QStringLiteral("Resume"));
+    ASSERT_EQ(resumed.type(), QDBusMessage::ErrorMessage);
+    EXPECT_TRUE(resumed.errorMessage().startsWith(QStringLiteral("Brevola resumed, but")))
+        << resumed.errorMessage().toStdString();
+    EXPECT_EQ(properties().value(ids::property::kPaused), false);
 }
 
 TEST_F(DesktopBus, WindowActionsPreviewAndQuit) {

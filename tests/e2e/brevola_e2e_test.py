@@ -139,6 +139,20 @@ def viewable_windows(display, title):
         connection.close()
 
 
+def frame_on_root(display, window_id):
+    """(x, y, width, height) of a window in root coordinates, and the root's (width, height)."""
+    connection = Xlib.display.Display(display)
+    try:
+        window = connection.create_resource_object("window", window_id)
+        geometry = window.get_geometry()
+        root = connection.screen().root
+        origin = window.translate_coords(root, 0, 0)
+        root_geometry = root.get_geometry()
+        return (-origin.x, -origin.y, geometry.width, geometry.height), (root_geometry.width, root_geometry.height)
+    finally:
+        connection.close()
+
+
 def window_class(display, window_id):
     """The (instance, class) pair of WM_CLASS."""
     connection = Xlib.display.Display(display)
@@ -259,6 +273,63 @@ class BrevolaProgram(unittest.TestCase):
                 return db.execute("SELECT displayed_text FROM display_log").fetchall()
         self.assertTrue(wait_until(lambda: len(logged()) == 1, 3))
         self.assertTrue(logged()[0][0])
+
+    def test_a_stored_100000_character_affirmation_flashes_within_its_screen_and_on_time(self):
+        self.prepare_database()
+        text = ("I keep my word to myself, one small promise at a time. " * 1800)[:100000]
+        with sqlite3.connect(self.database) as db:
+            db.execute("UPDATE affirmations SET is_active = 0")
+            db.execute("INSERT INTO affirmations (id, content, is_active, is_custom, created_at) VALUES (?, ?, 1, 1, ?)",
+                       ("very-long", text, "2026-01-01T09:00:00.000"))
+        self.start()
+        self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, FLASH_TITLE), 10), "no flash within 10 s")
+        seen = time.monotonic()
+        windows = viewable_windows(self.x.display, FLASH_TITLE)
+        self.assertTrue(windows, "the flash left before it could be measured")
+        (x, y, width, height), (screen_width, screen_height) = frame_on_root(self.x.display, windows[0])
+        self.assertTrue(0 <= x and 0 <= y and x + width <= screen_width and y + height <= screen_height,
+                        f"the flash {width}x{height}+{x}+{y} leaves its {screen_width}x{screen_height} screen")
+        # 500 ms on screen and a quarter-second fade-out, with room for a busy machine.
+        self.assertTrue(wait_until(lambda: not viewable_windows(self.x.display, FLASH_TITLE), 3), "the flash stayed")
+        self.assertLess(time.monotonic() - seen, 1.5, "the flash did not end on time")
+
+    def test_a_copy_from_another_login_session_does_not_run_on_the_same_data(self):
+        self.prepare_database()
+        first = self.start()
+        self.assertTrue(wait_until(self.on_the_bus, 15), "the first copy did not appear on the bus")
+        # Another login session of the same user: its own runtime folder and session bus.
+        other = dict(self.env, XDG_RUNTIME_DIR=os.path.join(self.home.name, "runtime-2"))
+        os.makedirs(other["XDG_RUNTIME_DIR"], mode=0o700)
+        other_bus = SessionBus(os.path.join(self.home.name, "bus-2"), other)
+        try:
+            other["DBUS_SESSION_BUS_ADDRESS"] = other_bus.address
+            second = subprocess.Popen([BREVOLA], env=other, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            self.processes.append(second)
+            # It tells the user instead of opening the database beside the first copy.
+            self.assertTrue(wait_until(lambda: len(viewable_windows(self.x.display, MAIN_TITLE)) >= 2, 15),
+                            "the second start showed nothing")
+            status = subprocess.run([BREVOLA, "status"], env=other, capture_output=True, text=True, timeout=30)
+            self.assertEqual(status.returncode, 1, "a second copy runs in the other session")
+            second.kill()
+            _, errors = second.communicate(timeout=10)
+            self.assertIn("Another copy of Brevola runs on the data", errors)
+            self.assertIsNone(first.poll())
+        finally:
+            other_bus.stop()
+
+    def test_a_command_the_program_cannot_answer_in_time_says_it_may_still_happen(self):
+        self.prepare_database()
+        program = self.start()
+        self.assertTrue(wait_until(self.on_the_bus, 15), "the program did not appear on the bus")
+        program.send_signal(signal.SIGSTOP)
+        try:
+            code, _, errors = self.command("pause", "15m")
+        finally:
+            program.send_signal(signal.SIGCONT)
+        self.assertEqual(code, 1)
+        self.assertIn("may still carry it out", errors)
+        # Once it runs again it does carry it out, as it said.
+        self.assertTrue(wait_until(lambda: self.status()["paused"], 10))
 
     def test_a_spoken_flash_asks_the_api_server_and_caches_the_audio(self):
         server = ApiServer()

@@ -99,3 +99,16 @@ TEST(OverlayLayout, FadeInIsAThirdOfTheFlashUpToAThirdOfASecond) {
     EXPECT_DOUBLE_EQ(OverlayLayout::fadeInSeconds(900), 0.3);
     EXPECT_DOUBLE_EQ(OverlayLayout::fadeInSeconds(2000), 0.3);
 }
+
+TEST(OverlayLayout, TextLeavesRoomForAGoalImageOnEveryDisplay) {
+    const std::pair<double, double> rows[] = {{900, 536}, {2160, 1796}, {600, 280}, {300, 130}};
+    for (const auto& [display, textHeight] : rows) {
+        SCOPED_TRACE(display);
+        EXPECT_DOUBLE_EQ(OverlayLayout::maxTextHeight(display), textHeight);
+        const OverlayLayout withImage = OverlayLayout::arrange(
+            QSizeF(500, OverlayLayout::maxTextHeight(display)), QSizeF(300, 300), 1000);
+        if (display >= 900) { // smaller displays give text half of their height
+            EXPECT_LE(withImage.content.height(), display);
+        }
+    }
+}

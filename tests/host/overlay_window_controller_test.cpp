@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -125,6 +126,48 @@ TEST_F(ControllerTest, LongTextWrapsWithinFourFifthsOfTheDisplay) {
     EXPECT_LE(window.width(), qCeil(0.8 * display.width()));
     EXPECT_GT(window.textLabel().height(), window.textLabel().font().pixelSize() * 2)
         << "the text should wrap onto several lines";
+}
+
+TEST_F(ControllerTest, TextThatDoesNotFitIsShrunkThenCutSoTheFlashStaysOnItsScreen) {
+    const QString sentence = QStringLiteral("I keep my word to myself, one promise at a time. ");
+    auto repeated = [&sentence](qsizetype length) {
+        return sentence.repeated(length / sentence.size() + 1).left(length);
+    };
+    const QRect display = QGuiApplication::primaryScreen()->geometry();
+    const struct {
+        const char* name;
+        QString text;
+        bool shrunk;
+        std::optional<bool> cut; // none: either, as the wrapping of the system's text decides
+    } rows[] = {
+        {"a sentence", sentence.trimmed(), false, false},
+        {"a paragraph", repeated(1000), true, false},
+        {"a stored 100,000 characters", repeated(100'000), true, true},
+        {"one word of 5,000 letters", QString(5000, QLatin1Char('m')), true, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        OverlayRequest request = flash(row.text, 500);
+        request.fontSize = 48;
+        request.positionX = 1;
+        request.positionY = 1;
+        controller.show(request);
+        QPointer<OverlayWindow> window = &onlyWindow();
+        EXPECT_TRUE(display.contains(window->geometry()))
+            << window->width() << "x" << window->height();
+        const host::OverlayTextLabel& label = window->textLabel();
+        EXPECT_TRUE(window->rect().contains(label.geometry()));
+        EXPECT_EQ(label.font().pixelSize() < 48, row.shrunk) << label.font().pixelSize();
+        EXPECT_GE(label.font().pixelSize(), host::OverlayLayout::kMinFontPixels);
+        if (row.cut) {
+            EXPECT_EQ(label.text().endsWith(QChar(0x2026)), *row.cut);
+        }
+        if (row.cut == false) {
+            EXPECT_EQ(label.text(), row.text);
+        }
+        // It leaves after its half second and the fade, as a short one does.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window; }, 3000));
+    }
 }
 
 TEST_F(ControllerTest, PositionFractionsOfTheFreeSpace) {

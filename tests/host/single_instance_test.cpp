@@ -30,13 +30,13 @@ namespace {
 // start on the test's thread can wait for its answer.
 class RunningCopy {
 public:
-    explicit RunningCopy(const QString& socketPath) {
+    RunningCopy(const QString& socketPath, const QString& lockPath) {
         context_->moveToThread(&thread_);
         thread_.start();
         QMetaObject::invokeMethod(
             context_,
-            [this, socketPath] {
-                instance_ = new SingleInstance(socketPath);
+            [this, socketPath, lockPath] {
+                instance_ = new SingleInstance(socketPath, lockPath);
                 claimed = instance_->claim();
                 QObject::connect(instance_, &SingleInstance::activationRequested,
                                  [this] { ++activations; });
@@ -67,13 +67,14 @@ private:
 struct SingleInstanceTest : ::testing::Test {
     QTemporaryDir folder;
     const QString socket = folder.filePath(QStringLiteral("brevola.socket"));
+    const QString lock = folder.filePath(QStringLiteral("brevola.lock"));
 };
 
 TEST_F(SingleInstanceTest, ASecondStartAsksTheRunningCopyToShowItself) {
-    RunningCopy first(socket);
+    RunningCopy first(socket, lock);
     ASSERT_TRUE(first.claimed);
 
-    SingleInstance second(socket);
+    SingleInstance second(socket, lock);
     EXPECT_FALSE(second.claim());
     EXPECT_TRUE(second.otherCopyResponded());
     EXPECT_EQ(first.activations.load(), 1);
@@ -83,24 +84,48 @@ TEST_F(SingleInstanceTest, ASocketLeftByACrashedCopyIsTakenOver) {
     QFile stale(socket);
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
-    RunningCopy instance(socket);
+    RunningCopy instance(socket, lock);
     EXPECT_TRUE(instance.claimed);
-    SingleInstance later(socket);
+    SingleInstance later(socket, lock);
     EXPECT_FALSE(later.claim());
     EXPECT_TRUE(later.otherCopyResponded());
+}
+
+TEST_F(SingleInstanceTest, ACopyFromAnotherSessionOnTheSameDataKeepsItToItself) {
+    const QTemporaryDir otherSession;
+    const QString otherSocket =
+        QDir(otherSession.path()).filePath(QStringLiteral("brevola.socket"));
+    const QTemporaryDir otherData;
+    {
+        RunningCopy first(socket, lock);
+        ASSERT_TRUE(first.claimed);
+        SingleInstance second(otherSocket, lock);
+        EXPECT_FALSE(second.claim());
+        EXPECT_TRUE(second.dataHeldElsewhere());
+        EXPECT_FALSE(second.otherCopyResponded());
+        EXPECT_EQ(first.activations.load(), 0);
+        EXPECT_FALSE(QFileInfo::exists(otherSocket)) << "the refused copy must not listen";
+
+        SingleInstance ownData(otherSocket, QDir(otherData.path()).filePath("brevola.lock"));
+        EXPECT_TRUE(ownData.claim());
+    }
+    // The lock goes with the copy that held it.
+    SingleInstance afterwards(otherSocket, lock);
+    EXPECT_TRUE(afterwards.claim());
+    EXPECT_FALSE(afterwards.dataHeldElsewhere());
 }
 
 TEST_F(SingleInstanceTest, ACopyThatTakesTheConnectionButNeverAnswersIsNotResponding) {
     // A stopped or hung copy: the system still queues the connection and takes the bytes.
     QLocalServer frozen;
     ASSERT_TRUE(frozen.listen(socket));
-    SingleInstance second(socket);
+    SingleInstance second(socket, lock);
     EXPECT_FALSE(second.claim());
     EXPECT_FALSE(second.otherCopyResponded());
 }
 
 TEST_F(SingleInstanceTest, PeersThatDoNotSendTheMessageAreDropped) {
-    SingleInstance running(socket);
+    SingleInstance running(socket, lock);
     ASSERT_TRUE(running.claim());
     QSignalSpy activations(&running, &SingleInstance::activationRequested);
     const struct {
@@ -127,7 +152,7 @@ TEST_F(SingleInstanceTest, PeersThatDoNotSendTheMessageAreDropped) {
 }
 
 TEST_F(SingleInstanceTest, IdleConnectionsAreNotKeptAndDoNotLockOutASecondStart) {
-    RunningCopy running(socket);
+    RunningCopy running(socket, lock);
     ASSERT_TRUE(running.claimed);
     std::vector<std::unique_ptr<QLocalSocket>> idle;
     for (int i = 0; i < 4 * SingleInstance::kMaxPeers; ++i) {
@@ -143,7 +168,7 @@ TEST_F(SingleInstanceTest, IdleConnectionsAreNotKeptAndDoNotLockOutASecondStart)
         },
         SingleInstance::kIdleTimeoutMs + 2000));
 
-    SingleInstance second(socket);
+    SingleInstance second(socket, lock);
     EXPECT_FALSE(second.claim());
     EXPECT_TRUE(second.otherCopyResponded());
     EXPECT_EQ(running.activations.load(), 1);
@@ -168,9 +193,9 @@ while True:
     ASSERT_TRUE(squatter.waitForReadyRead(5000));
     ASSERT_EQ(squatter.readLine().trimmed(), QByteArray("ready"));
 
-    RunningCopy ours(socket);
+    RunningCopy ours(socket, lock);
     EXPECT_TRUE(ours.claimed);
-    SingleInstance second(socket);
+    SingleInstance second(socket, lock);
     EXPECT_FALSE(second.claim());
     EXPECT_TRUE(second.otherCopyResponded());
     EXPECT_EQ(ours.activations.load(), 1);

@@ -1,5 +1,7 @@
+#include "models/affirmation.h"
 #include "services/affirmations/affirmation_import.h"
-#include "services/affirmations/import_file_reader.h"
+#include "services/affirmations/affirmation_json.h"
+#include "services/affirmations/import_pass.h"
 #include "support/wait_for.h"
 
 #include <QCoreApplication>
@@ -30,16 +32,47 @@ struct AffirmationImportFiles : ::testing::Test {
             throw std::runtime_error("cannot write the test file");
         return path;
     }
-};
 
-void expectNotice(const QString& text, ImportFormat format, const char* notice) {
-    try {
-        Import::parseEntries(text, format);
-        ADD_FAILURE() << "expected the notice " << notice;
-    } catch (const ImportNotice& shown) {
-        EXPECT_STREQ(shown.what(), notice);
+    // Every entry of the file, gathered from batches of two so batching shows.
+    std::vector<ImportedAffirmation> entries(const QByteArray& bytes, ImportFormat format,
+                                             Import::Tally* tally = nullptr) {
+        std::vector<ImportedAffirmation> all;
+        const Import::Tally found =
+            Import::streamEntries(write(QStringLiteral("import"), bytes), format, 2,
+                                  [&all](std::vector<ImportedAffirmation>&& batch) {
+                                      EXPECT_LE(batch.size(), 2u);
+                                      all.insert(all.end(), batch.begin(), batch.end());
+                                  },
+                                  {});
+        EXPECT_EQ(found.entries, qsizetype(all.size()));
+        if (tally)
+            *tally = found;
+        return all;
     }
-}
+
+    void expectNotice(const QByteArray& bytes, ImportFormat format, const char* notice) {
+        try {
+            entries(bytes, format);
+            ADD_FAILURE() << "expected the notice " << notice;
+        } catch (const ImportNotice& shown) {
+            EXPECT_STREQ(shown.what(), notice);
+        }
+    }
+
+    std::vector<AffirmationJson::Entry> jsonEntries(const QByteArray& bytes,
+                                                    Import::Tally* tally = nullptr) {
+        std::vector<AffirmationJson::Entry> all;
+        const Import::Tally found =
+            AffirmationJson::streamEntries(write(QStringLiteral("import.json"), bytes), 2,
+                                           [&all](std::vector<AffirmationJson::Entry>&& batch) {
+                                               all.insert(all.end(), batch.begin(), batch.end());
+                                           },
+                                           {});
+        if (tally)
+            *tally = found;
+        return all;
+    }
+};
 
 } // namespace
 
@@ -76,71 +109,79 @@ TEST(AffirmationImport, CsvLineParserFollowsTheQuoteRules) {
     }
 }
 
-TEST(AffirmationImport, CsvEntriesSkipTheHeaderAndEmptyTexts) {
-    const QString file = "Content,Category,Intention\r\n"
-                         "\"I stay calm, \"\"always\"\"\",mindset,\r\n"
-                         "  \r\n"
-                         ",health,skipped for its empty text\r\n"
-                         "I move daily,health,If it is noon then I walk\n"
-                         "I rest";
+TEST_F(AffirmationImportFiles, CsvEntriesSkipTheHeaderAndEmptyTexts) {
+    const QByteArray file = "Content,Category,Intention\r\n"
+                            "\"I stay calm, \"\"always\"\"\",mindset,\r\n"
+                            "  \r\n"
+                            ",health,skipped for its empty text\r\n"
+                            "I move daily,health,If it is noon then I walk\n"
+                            "I rest";
     const std::vector<ImportedAffirmation> expected = {
         {R"(I stay calm, "always")", "mindset", none()},
         {"I move daily", "health", "If it is noon then I walk"},
         {"I rest", none(), none()},
     };
-    EXPECT_EQ(Import::parseEntries(file, ImportFormat::csv), expected);
+    EXPECT_EQ(entries(file, ImportFormat::csv), expected);
 
-    EXPECT_EQ(Import::parseEntries("content\nI lead", ImportFormat::csv),
+    EXPECT_EQ(entries("content\nI lead", ImportFormat::csv),
               (std::vector<ImportedAffirmation>{{"I lead", none(), none()}}));
-    EXPECT_EQ(Import::parseEntries("I lead,leadership", ImportFormat::csv),
+    EXPECT_EQ(entries("I lead,leadership", ImportFormat::csv),
               (std::vector<ImportedAffirmation>{{"I lead", "leadership", none()}}));
 }
 
-TEST(AffirmationImport, PlainTextTakesEveryNonBlankLineWhole) {
-    EXPECT_EQ(Import::parseEntries("\n  I lead, always  \n\n\t\nI rest\n", ImportFormat::plainText),
+TEST_F(AffirmationImportFiles, PlainTextTakesEveryNonBlankLineWhole) {
+    EXPECT_EQ(entries("\n  I lead, always  \n\n\t\nI rest\n", ImportFormat::plainText),
               (std::vector<ImportedAffirmation>{{"I lead, always", none(), none()},
                                                 {"I rest", none(), none()}}));
 }
 
-TEST(AffirmationImport, NothingToImportGivesTheFixedNotices) {
+TEST_F(AffirmationImportFiles, NothingToImportGivesTheFixedNotices) {
     expectNotice("", ImportFormat::plainText, "The file is empty.");
     expectNotice(" \n\r\n\t", ImportFormat::csv, "The file is empty.");
     expectNotice("Content,Category", ImportFormat::csv, "No affirmations found in the file.");
     expectNotice(",focus\n\"\",health", ImportFormat::csv, "No affirmations found in the file.");
+    expectNotice(QByteArray(Affirmation::kMaxLength + 1, 'a'), ImportFormat::plainText,
+                 "No affirmations found in the file. 1 line is longer than 1000 characters.");
+}
+
+TEST_F(AffirmationImportFiles, LinesLongerThanTheLimitAreSkippedAndCounted) {
+    const QByteArray longest(Affirmation::kMaxLength, 'a');
+    const QByteArray tooLong(Affirmation::kMaxLength + 1, 'b');
+    const QByteArray huge(40 * 1024 * 1024, 'c'); // one line across many chunks
+    Import::Tally tally;
+    const auto kept = entries("I rest\n" + tooLong + "\n  " + longest + "  \n" + huge +
+                                  "\nI run,,If tired then " + tooLong + "\nI walk",
+                              ImportFormat::csv, &tally);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[1].text, QString::fromLatin1(longest));
+    EXPECT_EQ(kept[2].text, "I walk");
+    EXPECT_EQ(tally.tooLong, 3); // the long text, the huge line and the long plan
 }
 
 TEST_F(AffirmationImportFiles, ReadsUtf8AndRefusesWhatIsNotText) {
-    EXPECT_EQ(Import::readText(write("bom.txt", "\xEF\xBB\xBFJe suis prête")),
+    EXPECT_EQ(entries("\xEF\xBB\xBFJe suis pr\xC3\xAAte", ImportFormat::plainText).at(0).text,
               QStringLiteral("Je suis prête"));
+
+    // A character whose bytes straddle the reader's chunks is read whole.
+    const QByteArray straddling =
+        QByteArray(1024 * 1024 - 4, '\n') + "Je\xF0\x9F\x98\x80 pr\xC3\xAAte";
+    const auto read = entries(straddling, ImportFormat::plainText);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].text, QStringLiteral("Je\U0001F600 prête"));
 
     const std::pair<const char*, QByteArray> unreadable[] = {
         {"latin1.txt", QByteArray("Je suis pr\xEAte")},
         {"binary.csv", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)},
         {"zeros.txt", QByteArray(64, '\0')},
+        {"cut at the end.txt", QByteArray("Je suis pr\xC3")},
     };
     for (const auto& [name, bytes] : unreadable) {
         SCOPED_TRACE(name);
-        EXPECT_THROW(Import::readText(write(name, bytes)), ImportFileError);
+        EXPECT_THROW(entries(bytes, ImportFormat::plainText), ImportFileError);
     }
-    EXPECT_THROW(Import::readText(dir.filePath("missing.txt")), ImportFileError);
-}
-
-TEST_F(AffirmationImportFiles, HugeFilesAreParsedInOnePass) {
-    QByteArray lines;
-    const QByteArray line = "I keep going when the work is hard, and I finish what I start.\n";
-    while (lines.size() < 50 * 1024 * 1024)
-        lines += line;
-    const QString text = Import::readText(write("huge.txt", lines));
-    EXPECT_EQ(Import::parseEntries(text, ImportFormat::plainText).size(),
-              size_t(lines.size() / line.size()));
-
-    // One 50 MB line whose quote never closes stays one field.
-    QByteArray unbalanced = "\"" + QByteArray(50 * 1024 * 1024, 'a') + ",b";
-    const auto entries =
-        Import::parseEntries(Import::readText(write("huge.csv", unbalanced)), ImportFormat::csv);
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].text.size(), 50 * 1024 * 1024 + 2);
-    EXPECT_EQ(entries[0].category, std::nullopt);
+    EXPECT_THROW(Import::streamEntries(dir.filePath("missing.txt"), ImportFormat::plainText, 2,
+                                       [](auto&&) {}, {}),
+                 ImportFileError);
 }
 
 TEST_F(AffirmationImportFiles, RefusesWhatIsNoRegularFileOrTooLargeWithoutWaiting) {
@@ -152,49 +193,98 @@ TEST_F(AffirmationImportFiles, RefusesWhatIsNoRegularFileOrTooLargeWithoutWaitin
     const QString cases[] = {fifo, "/dev/zero", dir.path(), huge};
     for (const QString& path : cases) {
         SCOPED_TRACE(path.toStdString());
-        QElapsedTimer timer;
-        timer.start();
-        try {
-            Import::readText(path);
-            ADD_FAILURE() << "the file should be refused";
-        } catch (const ImportFileError& error) {
-            EXPECT_TRUE(QString(error.what()).contains(path));
+        for (const ImportFormat format : {ImportFormat::plainText, ImportFormat::json}) {
+            QElapsedTimer timer;
+            timer.start();
+            try {
+                ImportPass pass(path, format, ImportPass::Purpose::count);
+                test::waitFor(pass.finish());
+                ADD_FAILURE() << "the file should be refused";
+            } catch (const ImportFileError& error) {
+                EXPECT_TRUE(QString(error.what()).contains(path));
+            }
+            EXPECT_LT(timer.elapsed(), 2000);
         }
-        EXPECT_LT(timer.elapsed(), 2000);
     }
 }
 
-TEST_F(AffirmationImportFiles, ReadsAFileOffTheCallingThreadWithProgress) {
+TEST_F(AffirmationImportFiles, JsonElementsAreReadOneByOne) {
+    Import::Tally tally;
+    const auto read = jsonEntries(R"({"version": 1, "other": [{"content": "not mine"}],
+        "affirmations": [{"content": "I run", "category": "health", "is_active": false},
+                         3, {"content": ")" +
+                                      QByteArray(Affirmation::kMaxLength + 1, 'a') +
+                                      R"("}, {"content": "I rest", "category": 7},
+                         {"content": "I walk", "extra": {"deep": [1, 2]}}],
+        "exported_at": "2026-12-16T06:00:00"})",
+                                  &tally);
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(read[0].content, "I run");
+    EXPECT_EQ(read[0].category, "health");
+    EXPECT_FALSE(read[0].isActive);
+    EXPECT_EQ(read[1].content, std::nullopt);
+    EXPECT_TRUE(read[1].problem.has_value());
+    EXPECT_EQ(read[2].content, "I rest");
+    EXPECT_TRUE(read[2].problem.has_value());
+    EXPECT_EQ(read[3].content, "I walk");
+    EXPECT_FALSE(read[3].problem.has_value());
+    EXPECT_EQ(tally.entries, 4);
+    EXPECT_EQ(tally.tooLong, 1);
+
+    const QByteArray unreadable[] = {
+        "{",
+        R"({"affirmations": [{"content": "I run"}] x)",
+        R"({"affirmations": {"content": "I run"}})",
+        R"([{"content": "I run"}])",
+        "{\"affirmations\": [" + QByteArray(AffirmationJson::kMaxDepth, '[') + "]}",
+        "\"affirmations\"",
+    };
+    for (const QByteArray& bytes : unreadable) {
+        SCOPED_TRACE(bytes.left(60).toStdString());
+        EXPECT_THROW(jsonEntries(bytes), JsonImportError);
+    }
+}
+
+TEST_F(AffirmationImportFiles, APassHandsBatchesInOrderToTheCallingThread) {
     QByteArray lines;
+    for (int i = 0; i < 2500; ++i)
+        lines += "Line " + QByteArray::number(i) + "\n";
     while (lines.size() < 3 * 1024 * 1024)
-        lines += "I finish what I start.\n";
+        lines += "   \n";
     const QString path = write("list.txt", lines + "I rest\n");
 
-    QObject context;
+    ImportPass pass(path, ImportFormat::plainText, ImportPass::Purpose::deliver);
     QList<qint64> reported;
-    const Qt::HANDLE caller = QThread::currentThreadId();
-    bool progressOnCaller = true;
-    const ImportFileContents contents =
-        test::waitFor(Import::readFile(path, &context, [&](qint64 done, qint64 total) {
-            progressOnCaller = progressOnCaller && QThread::currentThreadId() == caller;
-            reported.append(done);
-            EXPECT_EQ(total, lines.size() + 7);
-        }));
+    QObject::connect(&pass, &ImportPass::progressed, [&](qint64 done, qint64 total) {
+        reported.append(done);
+        EXPECT_EQ(total, lines.size() + 7);
+    });
+    QStringList texts;
+    while (const std::optional<ImportBatch> batch = test::waitFor(pass.next())) {
+        const auto& entries = std::get<std::vector<ImportedAffirmation>>(*batch);
+        EXPECT_LE(entries.size(), ImportPass::kBatchSize);
+        for (const ImportedAffirmation& entry : entries)
+            texts.append(entry.text);
+    }
     QCoreApplication::processEvents(); // the last report may still be queued
-    EXPECT_EQ(contents.format, ImportFormat::plainText);
-    EXPECT_EQ(contents.entries.back().text, "I rest");
-    EXPECT_TRUE(progressOnCaller);
+    ASSERT_EQ(texts.size(), 2501);
+    EXPECT_EQ(texts.first(), "Line 0");
+    EXPECT_EQ(texts.last(), "I rest");
+    EXPECT_EQ(pass.tally().entries, 2501);
     ASSERT_GE(reported.size(), 3);
     EXPECT_EQ(reported.back(), lines.size() + 7);
 
-    const QString json = write("list.json", R"({"affirmations": [{"content": "I run"}, 3]})");
-    const ImportFileContents parsed = test::waitFor(Import::readFile(json, &context, {}));
-    ASSERT_EQ(parsed.jsonEntries.size(), 2u);
-    EXPECT_EQ(parsed.jsonEntries[0].content, "I run");
-    EXPECT_TRUE(parsed.jsonEntries[1].problem.has_value());
+    // A counting pass hands nothing over; a pass left part-way stops its worker.
+    ImportPass count(path, ImportFormat::plainText, ImportPass::Purpose::count);
+    EXPECT_FALSE(test::waitFor(count.next()).has_value());
+    EXPECT_EQ(count.tally().entries, 2501);
+    auto left =
+        std::make_unique<ImportPass>(path, ImportFormat::plainText, ImportPass::Purpose::deliver);
+    EXPECT_TRUE(test::waitFor(left->next()).has_value());
+    left.reset();
 
-    EXPECT_THROW(test::waitFor(Import::readFile(write("empty.csv", "\n"), &context, {})),
-                 ImportNotice);
-    EXPECT_THROW(test::waitFor(Import::readFile(write("bad.json", "{"), &context, {})),
-                 JsonImportError);
+    ImportPass empty(write("empty.csv", "\n"), ImportFormat::csv, ImportPass::Purpose::count);
+    EXPECT_THROW(test::waitFor(empty.finish()), ImportNotice);
+    ImportPass bad(write("bad.json", "{"), ImportFormat::json, ImportPass::Purpose::count);
+    EXPECT_THROW(test::waitFor(bad.finish()), JsonImportError);
 }

@@ -4,7 +4,9 @@
 #include "screens/affirmations/dialogs/bulk_add_dialog.h"
 #include "screens/affirmations/dialogs/goal_image.h"
 #include "screens/affirmations/dialogs/image_preview.h"
+#include "screens/main/add_affirmation_dialog.h"
 #include "services/affirmation_service.h"
+#include "widgets/length_counter.h"
 #include "widgets/notice_bar.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace brevola;
@@ -108,6 +111,53 @@ TEST_F(AffirmationDialogsTest, BulkAddCountsEveryNonBlankLine) {
     QTest::mouseClick(&dialog.addAllButton(), Qt::LeftButton);
     EXPECT_EQ(notices.text(), QStringLiteral("Added 2 affirmations"));
     EXPECT_EQ(stack.affirmations.affirmations().size(), 2);
+}
+
+TEST_F(AffirmationDialogsTest, TextsLongerThanTheLimitAreRefusedWithARedCounter) {
+    const QString longest(Affirmation::kMaxLength, QLatin1Char('a'));
+    const QString tooLong = longest + QLatin1Char('a');
+    auto countersOf = [](const QWidget& dialog) { return dialog.findChildren<LengthCounter*>(); };
+
+    AffirmationEditorDialog editor(services, notices, std::nullopt, &window);
+    ASSERT_EQ(countersOf(editor).size(), 2);
+    LengthCounter& content = *countersOf(editor).at(0);
+    EXPECT_EQ(content.text(), QStringLiteral("0 / 1000"));
+    editor.contentField().setPlainText(QStringLiteral("  ") + tooLong + QStringLiteral("\n"));
+    EXPECT_EQ(content.text(), QStringLiteral("1001 / 1000 - too long"));
+    editor.save();
+    EXPECT_TRUE(stack.affirmations.affirmations().isEmpty());
+    EXPECT_NE(editor.result(), QDialog::Accepted);
+    // Surrounding blanks are not saved, so they do not count.
+    editor.contentField().setPlainText(QStringLiteral("  ") + longest + QStringLiteral("  "));
+    EXPECT_EQ(content.text(), QStringLiteral("1000 / 1000"));
+    editor.planField().setPlainText(tooLong);
+    editor.save();
+    EXPECT_TRUE(stack.affirmations.affirmations().isEmpty()) << "a plan is held to the limit too";
+    editor.planField().clear();
+    editor.save();
+    ASSERT_EQ(stack.affirmations.affirmations().size(), 1);
+    EXPECT_EQ(stack.affirmations.affirmations().first().content(), longest);
+
+    BulkAddDialog bulk(stack.affirmations, notices, &window);
+    bulk.textArea().setPlainText(QStringLiteral("I rest\n") + tooLong);
+    ASSERT_EQ(countersOf(bulk).size(), 1);
+    EXPECT_EQ(countersOf(bulk).first()->text(),
+              QStringLiteral("Longest line: 1001 / 1000 - too long"));
+    bulk.addAll();
+    EXPECT_EQ(stack.affirmations.affirmations().size(), 1);
+    bulk.textArea().setPlainText(QStringLiteral("I rest\nI run"));
+    EXPECT_EQ(countersOf(bulk).first()->text(), QStringLiteral("Longest line: 6 / 1000"));
+    bulk.addAll();
+    EXPECT_EQ(stack.affirmations.affirmations().size(), 3);
+
+    AddAffirmationDialog quick(&window);
+    QSignalSpy requested(&quick, &AddAffirmationDialog::addRequested);
+    quick.field().setPlainText(tooLong);
+    QTest::mouseClick(&quick.addButton(), Qt::LeftButton);
+    EXPECT_EQ(requested.size(), 0);
+    quick.field().setPlainText(longest);
+    QTest::mouseClick(&quick.addButton(), Qt::LeftButton);
+    EXPECT_EQ(requested.size(), 1);
 }
 
 TEST_F(AffirmationDialogsTest, LibraryShowsTheCatalogueAndAddAllCountsTheWholeList) {

@@ -4,6 +4,7 @@
 #include "services/affirmation_service.h"
 #include "services/affirmations/affirmation_import.h"
 #include "services/affirmations/affirmation_json.h"
+#include "services/affirmations/import_pass.h"
 #include "widgets/file_panels.h"
 #include "widgets/notice_bar.h"
 
@@ -13,66 +14,28 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScopeGuard>
-#include <QThread>
 #include <QWidget>
-#include <qcorothread.h>
 
-#include <algorithm>
-#include <exception>
-#include <memory>
-#include <span>
+#include <optional>
 #include <variant>
-#include <vector>
 
 namespace brevola {
 
 namespace {
 
 const QString kTag = QStringLiteral("[AffirmationFileFlows]");
-// How many lines are written at once (one transaction) between two looks at the event loop,
-// so the window stays alive.
-constexpr int kAddBatch = 200;
 constexpr int kProgressDelayMs = 400;
 
 QString plural(qsizetype count) {
     return count == 1 ? QString() : QStringLiteral("s");
 }
 
-// What a file became once read: a JSON text for the service, or the entries of a CSV or
-// plain-text file.
-using ReadFile = std::variant<QString, std::vector<ImportedAffirmation>>;
-
-// Reads and parses the file on a worker thread; the caller's coroutine resumes on the
-// window thread once it is done. Rethrows what the reading threw.
-QCoro::Task<ReadFile> readOffThread(QString path, bool jsonOnly) {
-    auto result = std::make_shared<ReadFile>();
-    auto failure = std::make_shared<std::exception_ptr>();
-    std::unique_ptr<QThread> worker(QThread::create([path, jsonOnly, result, failure] {
-        try {
-            QString text = AffirmationImport::readText(path);
-            const ImportFormat format =
-                jsonOnly ? ImportFormat::json : AffirmationImport::formatOf(path);
-            if (format == ImportFormat::json)
-                *result = std::move(text);
-            else
-                *result = AffirmationImport::parseEntries(text, format);
-        } catch (...) {
-            *failure = std::current_exception();
-        }
-    }));
-    worker->start();
-    co_await qCoro(worker.get()).waitForFinished();
-    if (*failure)
-        std::rethrow_exception(*failure);
-    co_return std::move(*result);
-}
-
 // A progress window that shows itself when the work takes a while and goes with its scope
 // (or earlier, with the screen that owns it).
 class ProgressWindow {
 public:
-    ProgressWindow(QWidget* parent, const QString& label, int steps = 0)
-        : dialog_(new QProgressDialog(label, QString(), 0, steps, parent)) {
+    ProgressWindow(QWidget* parent, const QString& label, qsizetype steps = 0)
+        : dialog_(new QProgressDialog(label, QString(), 0, int(steps), parent)) {
         dialog_->setWindowTitle(QStringLiteral("Import Affirmations"));
         dialog_->setWindowModality(Qt::WindowModal);
         dialog_->setMinimumDuration(kProgressDelayMs);
@@ -80,13 +43,29 @@ public:
         dialog_->setAutoReset(false);
         dialog_->setValue(0);
     }
-    ~ProgressWindow() { delete dialog_.data(); }
+    // Later rather than at once: a modal progress dialog runs the event loop inside
+    // setValue(), and the import's coroutine may end from there.
+    ~ProgressWindow() {
+        if (dialog_) {
+            dialog_->hide();
+            dialog_->deleteLater();
+        }
+    }
     ProgressWindow(const ProgressWindow&) = delete;
     ProgressWindow& operator=(const ProgressWindow&) = delete;
 
-    void setValue(int value) {
+    void setValue(qsizetype value) {
         if (dialog_)
-            dialog_->setValue(value);
+            dialog_->setValue(int(value));
+    }
+    // Follows the bytes the pass has read.
+    void follow(const ImportPass& pass) {
+        if (dialog_)
+            QObject::connect(&pass, &ImportPass::progressed, dialog_.data(),
+                             [dialog = dialog_.data()](qint64 done, qint64 total) {
+                                 dialog->setMaximum(int(total));
+                                 dialog->setValue(int(done));
+                             });
     }
 
 private:
@@ -126,20 +105,8 @@ QCoro::Task<void> AffirmationFileFlows::importAffirmations() {
     const auto path = FilePanels::openFile(screen_, QStringLiteral("Import from JSON"),
                                            QStringLiteral("JSON (*.json)"));
     qCDebug(lcUi).noquote() << kTag << "Chosen path:" << path.value_or(QStringLiteral("null"));
-    if (!path)
-        co_return;
-    try {
-        QPointer<AffirmationFileFlows> self(this);
-        const ProgressWindow progress(screen_, QStringLiteral("Reading the file..."));
-        const ReadFile read = co_await readOffThread(*path, true);
-        if (!self)
-            co_return;
-        const int count = importJson(std::get<QString>(read));
-        notice(QStringLiteral("Imported %1 new affirmation%2!").arg(count).arg(plural(count)),
-               true);
-    } catch (const std::exception& error) {
-        notice(QStringLiteral("Failed to import: ") + QString::fromUtf8(error.what()), false);
-    }
+    if (path)
+        co_await importChosenFile(*path, ImportFormat::json, QStringLiteral("!"));
 }
 
 QCoro::Task<void> AffirmationFileFlows::importFromFile() {
@@ -148,29 +115,35 @@ QCoro::Task<void> AffirmationFileFlows::importFromFile() {
         FilePanels::openFile(screen_, QStringLiteral("Import from File"),
                              QStringLiteral("Affirmation files (*.txt *.csv *.json)"));
     qCDebug(lcUi).noquote() << kTag << "Chosen path:" << path.value_or(QStringLiteral("null"));
-    if (!path)
-        co_return;
+    if (path)
+        co_await importChosenFile(*path, AffirmationImport::formatOf(*path), QString());
+}
+
+QCoro::Task<void> AffirmationFileFlows::importChosenFile(QString path, ImportFormat format,
+                                                         QString jsonEnding) {
+    QPointer<AffirmationFileFlows> self(this);
     try {
-        QPointer<AffirmationFileFlows> self(this);
-        auto reading =
-            std::make_unique<ProgressWindow>(screen_, QStringLiteral("Reading the file..."));
-        ReadFile read = co_await readOffThread(*path, false);
+        // A first pass checks the whole file and counts its entries before anything is
+        // written: a fault near its end must not leave half of it imported.
+        AffirmationImport::Tally found;
+        {
+            ImportPass scan(path, format, ImportPass::Purpose::count);
+            ProgressWindow reading(screen_, QStringLiteral("Reading the file..."));
+            reading.follow(scan);
+            found = co_await scan.finish();
+        }
         if (!self)
             co_return;
-        if (const QString* json = std::get_if<QString>(&read)) {
-            const int count = importJson(*json);
-            notice(QStringLiteral("Imported %1 new affirmation%2").arg(count).arg(plural(count)),
-                   true);
+        const bool json = format == ImportFormat::json;
+        if (!json && (!screen_ || !confirmImport(int(found.entries))))
             co_return;
-        }
-        reading.reset();
-        auto entries = std::get<std::vector<ImportedAffirmation>>(std::move(read));
-        const auto count = static_cast<int>(entries.size());
-        if (!screen_ || !confirmImport(count))
+        const std::optional<int> count = co_await addFromFile(path, format, found.entries);
+        if (!self || !count)
             co_return;
-        if (!co_await addEntries(std::move(entries)))
-            co_return;
-        notice(QStringLiteral("Imported %1 affirmation%2").arg(count).arg(plural(count)), true);
+        const QString imported =
+            json ? QStringLiteral("Imported %1 new affirmation%2").arg(*count).arg(plural(*count))
+                 : QStringLiteral("Imported %1 affirmation%2").arg(*count).arg(plural(*count));
+        notice(imported + tooLongNote(found.tooLong) + jsonEnding, true);
     } catch (const ImportNotice& empty) {
         notice(QString::fromUtf8(empty.what()), false);
     } catch (const std::exception& error) {
@@ -178,33 +151,50 @@ QCoro::Task<void> AffirmationFileFlows::importFromFile() {
     }
 }
 
-QCoro::Task<bool> AffirmationFileFlows::addEntries(std::vector<ImportedAffirmation> entries) {
+QCoro::Task<std::optional<int>> AffirmationFileFlows::addFromFile(QString path, ImportFormat format,
+                                                                  qsizetype entries) {
     QPointer<AffirmationFileFlows> self(this);
-    const auto count = static_cast<int>(entries.size());
     ProgressWindow progress(
-        screen_, QStringLiteral("Importing %1 affirmation%2...").arg(count).arg(plural(count)),
-        count);
+        screen_, QStringLiteral("Importing %1 affirmation%2...").arg(entries).arg(plural(entries)),
+        entries);
     emit bulkChangeStarted();
     const auto finished = qScopeGuard([self] {
         if (self)
             emit self->bulkChangeFinished();
     });
-    for (int start = 0; start < count; start += kAddBatch) {
-        const int end = std::min(count, start + kAddBatch);
-        affirmations_.importEntries(std::span(entries).subspan(
-            static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
-        progress.setValue(end);
+    ImportPass pass(path, format, ImportPass::Purpose::deliver);
+    int count = 0;
+    qsizetype handed = 0;
+    while (true) {
+        // Not in the loop's condition: GCC 12 mishandles a co_await there.
+        std::optional<ImportBatch> batch = co_await pass.next();
+        if (!batch)
+            break;
+        if (!self)
+            co_return std::nullopt;
+        if (auto* elements = std::get_if<std::vector<AffirmationJson::Entry>>(&*batch)) {
+            handed += qsizetype(elements->size());
+            count += affirmations_.importJsonEntries(*elements);
+        } else {
+            const auto& lines = std::get<std::vector<ImportedAffirmation>>(*batch);
+            handed += qsizetype(lines.size());
+            count += affirmations_.importEntries(lines);
+        }
+        progress.setValue(handed);
+        // Lets the window draw and take input between two batches.
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         if (!self)
-            co_return false;
+            co_return std::nullopt;
     }
-    co_return true;
+    co_return count;
 }
 
-int AffirmationFileFlows::importJson(const QString& json) {
-    emit bulkChangeStarted();
-    const auto finished = qScopeGuard([this] { emit bulkChangeFinished(); });
-    return affirmations_.importFromJson(json);
+QString AffirmationFileFlows::tooLongNote(qsizetype skipped) {
+    if (skipped == 0)
+        return {};
+    return QStringLiteral("; %1 skipped for being longer than %2 characters")
+        .arg(skipped)
+        .arg(Affirmation::kMaxLength);
 }
 
 bool AffirmationFileFlows::confirmImport(int count) {

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include <vector>
+#include <optional>
 
 class QWidget;
 
@@ -29,9 +29,10 @@ public:
     QCoro::Task<void> exportAffirmations();
     QCoro::Task<void> importAffirmations();
     QCoro::Task<void> importFromFile();
-    // The confirmed lines of a CSV or text file, written in batches under a progress window
-    // and announced as one bulk change. False when the screen went away meanwhile.
-    QCoro::Task<bool> addEntries(std::vector<ImportedAffirmation> entries);
+    // The import once a file is chosen: checked and counted off the window's thread, the
+    // question asked for CSV and plain text, then written in batches as the file is read
+    // again, under a progress window. jsonEnding ends the notice of a JSON import.
+    QCoro::Task<void> importChosenFile(QString path, ImportFormat format, QString jsonEnding);
 
 signals:
     // Around an import that announces many changes, so the list can refresh once.
@@ -40,8 +41,12 @@ signals:
 
 private:
     void notice(const QString& text, bool success);
-    // The service's JSON import, announced as one bulk change.
-    int importJson(const QString& json);
+    // The file's entries written batch by batch, announced as one bulk change: how many
+    // were added (JSON) or handed over (CSV, plain text), none when the screen went away.
+    QCoro::Task<std::optional<int>> addFromFile(QString path, ImportFormat format,
+                                                qsizetype entries);
+    // What the notice adds when lines were skipped for their length.
+    static QString tooLongNote(qsizetype skipped);
     // "Found N affirmations. Import all?"; true only for "Import".
     bool confirmImport(int count);
 

@@ -1,7 +1,9 @@
 #include "screens/main/add_affirmation_dialog.h"
 
 #include "l10n/app_localizations.h"
+#include "models/affirmation.h"
 #include "theme/style_roles.h"
+#include "widgets/length_counter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +25,9 @@ constexpr int kFieldPaddingY = 12;
 AddAffirmationDialog::AddAffirmationDialog(QWidget* parent)
     : QDialog(parent), field_(new QPlainTextEdit(this)),
       cancelButton_(new QPushButton(AppLocalizations::cancel(), this)),
-      addButton_(new QPushButton(AppLocalizations::add(), this)) {
+      addButton_(new QPushButton(AppLocalizations::add(), this)),
+      counter_(new LengthCounter(*field_, Affirmation::kMaxLength, LengthCounter::Counts::wholeText,
+                                 this)) {
     setWindowTitle(AppLocalizations::addAffirmation());
     setModal(true);
     setMinimumWidth(kMinimumWidth);
@@ -55,6 +59,7 @@ AddAffirmationDialog::AddAffirmationDialog(QWidget* parent)
     layout->setSpacing(16);
     layout->addWidget(heading);
     layout->addWidget(field_);
+    layout->addWidget(counter_);
     layout->addSpacing(4);
     layout->addLayout(buttons);
 
@@ -63,7 +68,7 @@ AddAffirmationDialog::AddAffirmationDialog(QWidget* parent)
 
 void AddAffirmationDialog::requestAdd() {
     const QString text = field_->toPlainText().trimmed();
-    if (!text.isEmpty())
+    if (!text.isEmpty() && !counter_->refuse())
         emit addRequested(text);
 }
 

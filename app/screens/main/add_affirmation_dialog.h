@@ -7,6 +7,8 @@ class QPushButton;
 
 namespace brevola {
 
+class LengthCounter;
+
 // The quick way to add one affirmation: a few lines of text, Cancel and Add. The dialog
 // only collects the text; whoever opened it saves it and then closes the dialog.
 class AddAffirmationDialog : public QDialog {
@@ -22,7 +24,8 @@ public:
     QPushButton& cancelButton() const { return *cancelButton_; }
 
 signals:
-    // The text without surrounding white space; never sent for blank text.
+    // The text without surrounding white space; never sent for blank text or text longer
+    // than Affirmation::kMaxLength (the counter under the field turns red).
     void addRequested(const QString& text);
 
 private:
@@ -31,6 +34,7 @@ private:
     QPlainTextEdit* field_;
     QPushButton* cancelButton_;
     QPushButton* addButton_;
+    LengthCounter* counter_;
 };
 
 } // namespace brevola

@@ -1,15 +1,9 @@
 #include "services/affirmations/affirmation_import.h"
 
-#include <QFile>
-#include <QStringDecoder>
+#include "models/affirmation.h"
+#include "services/affirmations/import_lines.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <string>
 
 namespace brevola::AffirmationImport {
 namespace {
@@ -20,14 +14,32 @@ std::optional<QString> nonEmpty(const QStringList& fields, qsizetype index) {
     return std::nullopt;
 }
 
-QStringList nonBlankLines(const QString& text) {
-    QStringList lines;
-    for (const QStringView line : QStringView(text).split(u'\n')) {
-        const QStringView trimmed = line.trimmed();
-        if (!trimmed.isEmpty())
-            lines.append(trimmed.toString());
-    }
-    return lines;
+bool isCsvHeader(const QString& line) {
+    return parseCsvLine(line).first().toLower() == u"content";
+}
+
+// None for a CSV line with an empty text.
+std::optional<ImportedAffirmation> entryOf(const QString& line, ImportFormat format) {
+    if (format != ImportFormat::csv)
+        return ImportedAffirmation{line, std::nullopt, std::nullopt};
+    const QStringList fields = parseCsvLine(line);
+    if (fields.first().isEmpty())
+        return std::nullopt;
+    return ImportedAffirmation{fields.first(), nonEmpty(fields, 1), nonEmpty(fields, 2)};
+}
+
+// The plan is flashed after the text, so it is held to the same limit.
+bool withinLengthLimit(const ImportedAffirmation& entry) {
+    return entry.text.size() <= Affirmation::kMaxLength &&
+           entry.implementationIntention.value_or(QString()).size() <= Affirmation::kMaxLength;
+}
+
+std::string noEntriesNotice(qsizetype tooLong) {
+    std::string notice = "No affirmations found in the file.";
+    if (tooLong > 0)
+        notice += " " + std::to_string(tooLong) + (tooLong == 1 ? " line is" : " lines are") +
+                  " longer than " + std::to_string(Affirmation::kMaxLength) + " characters.";
+    return notice;
 }
 
 } // namespace
@@ -40,60 +52,6 @@ ImportFormat formatOf(const QString& path) {
     if (extension == u"csv")
         return ImportFormat::csv;
     return ImportFormat::plainText;
-}
-
-QString readText(const QString& path, const ReadProgress& progress) {
-    // Opened without waiting, so a pipe cannot hang the import before it is refused.
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        throw ImportFileError(QStringLiteral("Cannot open %1: %2")
-                                  .arg(path, QString::fromLocal8Bit(std::strerror(errno)))
-                                  .toStdString());
-    QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        throw ImportFileError(
-            QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()).toStdString());
-    }
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
-        throw ImportFileError(QStringLiteral("%1 is not a regular file.").arg(path).toStdString());
-    const qint64 size = status.st_size;
-    if (size > kMaxFileBytes)
-        throw ImportFileError(
-            QStringLiteral("%1 is too large to import (%2 MB; the limit is %3 MB).")
-                .arg(path)
-                .arg(size / (1024 * 1024))
-                .arg(kMaxFileBytes / (1024 * 1024))
-                .toStdString());
-
-    constexpr qint64 kChunk = 1024 * 1024;
-    QByteArray bytes;
-    bytes.reserve(size);
-    while (true) {
-        const QByteArray chunk = file.read(kChunk);
-        if (file.error() != QFileDevice::NoError)
-            throw ImportFileError(
-                QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()).toStdString());
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
-        // A file that grows while it is read is held to the same limit.
-        if (bytes.size() > kMaxFileBytes)
-            throw ImportFileError(
-                QStringLiteral("%1 is too large to import.").arg(path).toStdString());
-        if (progress)
-            progress(bytes.size(), std::max<qint64>(size, bytes.size()));
-    }
-    if (bytes.contains('\0'))
-        throw ImportFileError("The file is not a text file.");
-
-    QStringDecoder decoder(QStringConverter::Utf8);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        throw ImportFileError("The file is not valid UTF-8 text.");
-    return text;
 }
 
 QStringList parseCsvLine(const QString& line) {
@@ -120,28 +78,40 @@ QStringList parseCsvLine(const QString& line) {
     return fields;
 }
 
-std::vector<ImportedAffirmation> parseEntries(const QString& text, ImportFormat format) {
-    const QStringList lines = nonBlankLines(text);
-    if (lines.isEmpty())
-        throw ImportNotice("The file is empty.");
-
-    std::vector<ImportedAffirmation> entries;
-    if (format == ImportFormat::csv) {
-        const bool hasHeader = parseCsvLine(lines.first()).first().toLower() == u"content";
-        for (qsizetype i = hasHeader ? 1 : 0; i < lines.size(); ++i) {
-            const QStringList fields = parseCsvLine(lines.at(i));
-            if (fields.first().isEmpty())
-                continue;
-            entries.push_back({fields.first(), nonEmpty(fields, 1), nonEmpty(fields, 2)});
+Tally streamEntries(const QString& path, ImportFormat format, std::size_t batchSize,
+                    const TakeBatch<ImportedAffirmation>& take, const ReadProgress& progress) {
+    ImportFileBytes bytes(path, progress);
+    ImportLineReader lines(bytes);
+    Batches<ImportedAffirmation> batches(batchSize, take);
+    Tally tally;
+    bool firstLine = true;
+    bool anyLine = false;
+    while (const std::optional<ImportLine> line = lines.next()) {
+        anyLine = true;
+        const bool header = std::exchange(firstLine, false) && format == ImportFormat::csv &&
+                            !line->tooLong && isCsvHeader(line->text);
+        if (header)
+            continue;
+        if (line->tooLong) {
+            ++tally.tooLong;
+            continue;
         }
-    } else {
-        entries.reserve(lines.size());
-        for (const QString& line : lines)
-            entries.push_back({line, std::nullopt, std::nullopt});
+        std::optional<ImportedAffirmation> entry = entryOf(line->text, format);
+        if (!entry)
+            continue;
+        if (!withinLengthLimit(*entry)) {
+            ++tally.tooLong;
+            continue;
+        }
+        ++tally.entries;
+        batches.add(std::move(*entry));
     }
-    if (entries.empty())
-        throw ImportNotice("No affirmations found in the file.");
-    return entries;
+    batches.flush();
+    if (!anyLine)
+        throw ImportNotice("The file is empty.");
+    if (tally.entries == 0)
+        throw ImportNotice(noEntriesNotice(tally.tooLong));
+    return tally;
 }
 
 } // namespace brevola::AffirmationImport

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace brevola {
@@ -48,20 +49,52 @@ constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 // Bytes read so far and the file's size, reported as the reading goes.
 using ReadProgress = std::function<void(qint64 done, qint64 total)>;
 
-// The whole file as UTF-8 text, a leading byte-order mark dropped. Throws ImportFileError
-// when the file cannot be opened, is no regular file (a folder, pipe or device), is larger
-// than kMaxFileBytes, or is not UTF-8 text (invalid bytes, or NUL bytes, which no text
-// file holds).
-QString readText(const QString& path, const ReadProgress& progress = {});
-
 // Splits one CSV line at commas outside double quotes; a doubled quote inside quotes is
 // one quote. Each field is trimmed. Always at least one field.
 QStringList parseCsvLine(const QString& line);
 
-// The entries of a CSV or plain-text file's content, in file order. Blank lines are
-// dropped; a CSV first line whose first field is "content" (any case) is a header.
-// Throws ImportNotice when no line or no entry is left.
-std::vector<ImportedAffirmation> parseEntries(const QString& text, ImportFormat format);
+// What one pass over an import file found: the entries it handed over, and the lines or
+// elements it skipped because their text is longer than Affirmation::kMaxLength.
+struct Tally {
+    qsizetype entries = 0;
+    qsizetype tooLong = 0;
+};
+
+// Receives the entries of a file a batch at a time.
+template <typename Entry> using TakeBatch = std::function<void(std::vector<Entry>&& batch)>;
+
+// Gathers entries into batches of a fixed size for a TakeBatch.
+template <typename Entry> class Batches {
+public:
+    Batches(std::size_t size, const TakeBatch<Entry>& take) : size_(size), take_(take) {
+        batch_.reserve(size);
+    }
+    void add(Entry entry) {
+        batch_.push_back(std::move(entry));
+        if (batch_.size() >= size_)
+            flush();
+    }
+    void flush() {
+        if (batch_.empty())
+            return;
+        take_(std::exchange(batch_, {}));
+        batch_.reserve(size_);
+    }
+
+private:
+    std::size_t size_;
+    const TakeBatch<Entry>& take_;
+    std::vector<Entry> batch_;
+};
+
+// Reads a CSV or plain-text file line by line and hands its entries over in file order,
+// in batches of batchSize. Blank lines are dropped; a CSV first line whose first field is
+// "content" (any case) is a header; a line whose text (or CSV plan) is longer than
+// Affirmation::kMaxLength is skipped and counted. Throws ImportFileError when the file
+// cannot be read as UTF-8 text (see ImportFileBytes, ImportLineReader) and ImportNotice
+// when no line or no entry is in it.
+Tally streamEntries(const QString& path, ImportFormat format, std::size_t batchSize,
+                    const TakeBatch<ImportedAffirmation>& take, const ReadProgress& progress);
 
 } // namespace AffirmationImport
 } // namespace brevola

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/affirmations/affirmation_import.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -44,6 +46,15 @@ QString exportList(const QList<Affirmation>& affirmations, const QDateTime& expo
 // text is not JSON, nests deeper than kMaxDepth, or has no such array in an object at its
 // root; problems of single elements are left in their entries.
 std::vector<Entry> readEntries(const QString& text);
+
+// The same for a file, read and parsed a chunk at a time: each element is handed over as
+// soon as it is read, in batches of batchSize, and only the element being read is held.
+// An element whose content is longer than Affirmation::kMaxLength is skipped and counted.
+// Throws ImportFileError when the file cannot be read and JsonImportError as readEntries
+// does; elements read before a fault in the file have been handed over.
+AffirmationImport::Tally streamEntries(const QString& path, std::size_t batchSize,
+                                       const AffirmationImport::TakeBatch<Entry>& take,
+                                       const AffirmationImport::ReadProgress& progress);
 
 } // namespace AffirmationJson
 } // namespace brevola

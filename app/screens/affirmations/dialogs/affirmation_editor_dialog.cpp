@@ -8,6 +8,7 @@
 #include "screens/affirmations/dialogs/image_preview.h"
 #include "services/affirmation_service.h"
 #include "services/overlay_service.h"
+#include "widgets/length_counter.h"
 #include "widgets/notice_bar.h"
 
 #include <QDialogButtonBox>
@@ -86,6 +87,9 @@ AffirmationEditorDialog::AffirmationEditorDialog(AppServices& services, NoticeBa
     fields->setContentsMargins(0, 0, 0, 0);
     fields->setSpacing(10);
     fields->addWidget(content_);
+    contentCounter_ = new LengthCounter(*content_, Affirmation::kMaxLength,
+                                        LengthCounter::Counts::wholeText, body_);
+    fields->addWidget(contentCounter_);
     fields->addLayout(labelWithInfo(QStringLiteral("If-Then Plan (optional)"),
                                     implementationIntentionsNote(), body_));
     if (isEditing()) {
@@ -98,6 +102,9 @@ AffirmationEditorDialog::AffirmationEditorDialog(AppServices& services, NoticeBa
         fields->addWidget(line);
     }
     fields->addWidget(plan_);
+    planCounter_ =
+        new LengthCounter(*plan_, Affirmation::kMaxLength, LengthCounter::Counts::wholeText, body_);
+    fields->addWidget(planCounter_);
     fields->addLayout(
         labelWithInfo(QStringLiteral("Goal Image (optional)"), visionBoardImagesNote(), body_));
     fields->addWidget(preview_, 0, Qt::AlignLeft);
@@ -172,6 +179,9 @@ void AffirmationEditorDialog::save() {
     const QString content = content_->toPlainText().trimmed();
     const bool hasImage = imagePath_ && !imagePath_->isEmpty();
     if (content.isEmpty() && !hasImage)
+        return;
+    // The red counter says why the dialog stays open.
+    if (contentCounter_->refuse() || planCounter_->refuse())
         return;
     const std::optional<QString> plan = nonEmpty(plan_->toPlainText().trimmed());
     const std::optional<QString> image = hasImage ? imagePath_ : std::nullopt;

@@ -14,12 +14,14 @@ class QScrollArea;
 namespace brevola {
 
 class ImagePreview;
+class LengthCounter;
 class NoticeBar;
 struct AppServices;
 
 // "Add Affirmation" without an affirmation, "Edit Affirmation" with one: the text, an
 // optional if-then plan and an optional goal image. An empty text with an image is a valid
-// affirmation; empty text without one leaves the dialog open.
+// affirmation; empty text without one leaves the dialog open, and so does a text or plan
+// longer than Affirmation::kMaxLength (its counter turns red).
 class AffirmationEditorDialog : public QDialog {
     Q_OBJECT
 
@@ -51,6 +53,8 @@ private:
     QScrollArea* scroll_;
     QPlainTextEdit* content_;
     QPlainTextEdit* plan_;
+    LengthCounter* contentCounter_;
+    LengthCounter* planCounter_;
     ImagePreview* preview_;
     QPushButton* addImage_;
     QPushButton* removeImage_;

@@ -1,7 +1,9 @@
 #include "screens/affirmations/dialogs/bulk_add_dialog.h"
 
 #include "core/logging.h"
+#include "models/affirmation.h"
 #include "services/affirmation_service.h"
+#include "widgets/length_counter.h"
 #include "widgets/notice_bar.h"
 
 #include <QDialogButtonBox>
@@ -15,7 +17,9 @@ namespace brevola {
 
 BulkAddDialog::BulkAddDialog(AffirmationService& affirmations, NoticeBar& notices, QWidget* parent)
     : QDialog(parent), affirmations_(affirmations), notices_(notices),
-      text_(new QPlainTextEdit(this)) {
+      text_(new QPlainTextEdit(this)),
+      counter_(new LengthCounter(*text_, Affirmation::kMaxLength,
+                                 LengthCounter::Counts::longestLine, this)) {
     setWindowTitle(QStringLiteral("Bulk Add Affirmations"));
     text_->setPlaceholderText(QStringLiteral("Enter one affirmation per line"));
     text_->setAccessibleName(QStringLiteral("Affirmations, one per line"));
@@ -34,6 +38,7 @@ BulkAddDialog::BulkAddDialog(AffirmationService& affirmations, NoticeBar& notice
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->addWidget(text_);
+    layout->addWidget(counter_);
     layout->addWidget(buttons);
     text_->setFocus();
 }
@@ -45,7 +50,7 @@ void BulkAddDialog::addAll() {
         if (!trimmed.isEmpty())
             lines.append(trimmed);
     }
-    if (lines.isEmpty())
+    if (lines.isEmpty() || counter_->refuse())
         return;
     try {
         affirmations_.addAffirmations(lines);

@@ -8,10 +8,12 @@ class QPushButton;
 namespace brevola {
 
 class AffirmationService;
+class LengthCounter;
 class NoticeBar;
 
 // "Bulk Add Affirmations": one affirmation per line. Blank lines are dropped; nothing but
-// blank lines leaves the dialog open.
+// blank lines leaves the dialog open, and so does a line longer than
+// Affirmation::kMaxLength (the counter of the longest line turns red).
 class BulkAddDialog : public QDialog {
     Q_OBJECT
 
@@ -27,6 +29,7 @@ private:
     AffirmationService& affirmations_;
     NoticeBar& notices_;
     QPlainTextEdit* text_;
+    LengthCounter* counter_;
     QPushButton* addAll_;
 };
 
