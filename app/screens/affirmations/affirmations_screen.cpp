@@ -258,6 +258,17 @@ void AffirmationsScreen::refreshNow() {
         refresh();
 }
 
+void AffirmationsScreen::orderTabs() {
+    // The pills are made after the list, but the keyboard meets them where the eye does:
+    // between the search field and the list.
+    QWidget* previous = clearSearch_;
+    for (QPushButton* pill : pills_->pills()) {
+        setTabOrder(previous, pill);
+        previous = pill;
+    }
+    setTabOrder(previous, list_);
+}
+
 void AffirmationsScreen::refresh() {
     refreshPending_ = false;
     const AffirmationService& service = services_.affirmations;
@@ -292,6 +303,7 @@ void AffirmationsScreen::refresh() {
     pillCategories.sort();
     pills_->setVisible(!pillCategories.isEmpty());
     pills_->show(pillCategories, filter_);
+    orderTabs();
     total_->setCount(static_cast<int>(all.size()));
     active_->setCount(activeCount);
     custom_->setCount(customCount);

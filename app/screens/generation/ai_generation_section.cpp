@@ -116,6 +116,13 @@ AIGenerationSection::AIGenerationSection(AppServices& services, QWidget* parent)
     layout->addSpacing(4);
     layout->addWidget(generate_);
     layout->addWidget(description_);
+    // The button exists before the chips above it; the keyboard meets it after them.
+    QWidget* previous = context_;
+    for (QPushButton* chip : std::as_const(chips_)) {
+        setTabOrder(previous, chip);
+        previous = chip;
+    }
+    setTabOrder(previous, generate_);
     retranslate();
     limitContextLength();
 }

@@ -10,6 +10,7 @@
 #include "screens/settings/schedule_section.h"
 #include "screens/settings/settings_card.h"
 #include "screens/settings/tts_section.h"
+#include "widgets/heading_label.h"
 #include "widgets/notice_bar.h"
 
 #include <QEvent>
@@ -58,7 +59,7 @@ void SettingsScreen::buildPage() {
     column->setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
     column->setSpacing(kSpacing);
 
-    auto* heading = new QLabel(AppLocalizations::navSettings(), page);
+    auto* heading = new HeadingLabel(AppLocalizations::navSettings(), page);
     QFont font = heading->font();
     font.setPixelSize(kHeadingPixelSize);
     font.setBold(true);
