@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QWidget>
 
 namespace brevola {
@@ -28,10 +30,21 @@ bool declaresSelected(const QObject& object) {
     return object.property(kAccessibleSelectedProperty).isValid();
 }
 
+// Qt's own button interface, except that every action ends in click(), what Space ends in
+// (pressed, the new state, clicked): Qt's Toggle flips the state without the clicked signal
+// the screens act on. Role and actions follow the button as it is now, since a button may
+// be made checkable after Qt first asked about it.
 class ClickingButtonAccessible final : public QAccessibleWidget {
 public:
     explicit ClickingButtonAccessible(QAbstractButton* button)
-        : QAccessibleWidget(button, roleOf(*button)) {}
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QAccessible::Role role() const override {
+        if (declaresSelected(button()) || !button().isCheckable())
+            return QAccessible::Button;
+        return qobject_cast<const QRadioButton*>(&button()) ? QAccessible::RadioButton
+                                                            : QAccessible::CheckBox;
+    }
 
     QString text(QAccessible::Text kind) const override {
         QString text = QAccessibleWidget::text(kind);
@@ -43,10 +56,12 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.pressed = button().isDown();
+        if (const auto* push = qobject_cast<const QPushButton*>(&button()))
+            state.defaultButton = push->isDefault();
         if (declaresSelected(button())) {
             state.selectable = true;
             state.selected = button().property(kAccessibleSelectedProperty).toBool();
-        } else {
+        } else if (button().isCheckable()) {
             state.checkable = true;
             state.checked = button().isChecked();
         }
@@ -54,14 +69,13 @@ public:
     }
 
     QStringList actionNames() const override {
-        QStringList names{declaresSelected(button()) ? pressAction() : toggleAction()};
-        names += QAccessibleWidget::actionNames();
-        return names;
+        const bool toggles = button().isCheckable() && !declaresSelected(button());
+        return QStringList{toggles ? toggleAction() : pressAction()} +
+               QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& name) override {
         if (name == toggleAction() || name == pressAction()) {
-            // click() is what Space ends in: pressed, the new state, clicked.
             if (button().isEnabled())
                 button().click();
             return;
@@ -70,13 +84,6 @@ public:
     }
 
 private:
-    static QAccessible::Role roleOf(const QAbstractButton& button) {
-        if (declaresSelected(button))
-            return QAccessible::Button;
-        return qobject_cast<const QRadioButton*>(&button) ? QAccessible::RadioButton
-                                                          : QAccessible::CheckBox;
-    }
-
     QAbstractButton& button() const { return *static_cast<QAbstractButton*>(widget()); }
 };
 
@@ -88,7 +95,12 @@ QAccessibleInterface* staticTextFactory(const QString&, QObject* object) {
 
 QAccessibleInterface* buttonFactory(const QString&, QObject* object) {
     auto* button = qobject_cast<QAbstractButton*>(object);
-    if (button == nullptr || !(button->isCheckable() || declaresSelected(*button)))
+    if (button == nullptr)
+        return nullptr;
+    // Buttons that open menus keep Qt's interface, which offers the menu.
+    if (qobject_cast<QToolButton*>(button) != nullptr)
+        return nullptr;
+    if (auto* push = qobject_cast<QPushButton*>(button); push && push->menu() != nullptr)
         return nullptr;
     return new ClickingButtonAccessible(button);
 }

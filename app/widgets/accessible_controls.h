@@ -14,8 +14,8 @@ inline constexpr char kAccessibleSelectedProperty[] = "selected";
 void exposeAsText(QWidget& widget);
 
 // Installs the accessibility the program's controls need beyond Qt's own, once per process:
-// - the Toggle and Press actions of a checkable button do exactly what a click or Space
-//   does (Qt's own Toggle flips the state without the clicked signal the screens act on);
+// - the Toggle and Press actions of a button do exactly what a click or Space does (Qt's
+//   own Toggle flips the state without the clicked signal the screens act on);
 // - buttons that declare the selected property are buttons with a selected state;
 // - widgets passed to exposeAsText are static text.
 void installAccessibleControls();

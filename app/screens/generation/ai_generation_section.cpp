@@ -127,6 +127,21 @@ AIGenerationSection::AIGenerationSection(AppServices& services, QWidget* parent)
     limitContextLength();
 }
 
+AIGenerationSection::Draft AIGenerationSection::draft() const {
+    return {context_->toPlainText(), selected_};
+}
+
+void AIGenerationSection::restore(const Draft& draft) {
+    context_->setPlainText(draft.context);
+    for (const GoalCategoryRow& row : kGoalCategoryRows) {
+        QPushButton& goalChip = chip(row.value);
+        const QSignalBlocker quiet(goalChip);
+        goalChip.setChecked(draft.goals.contains(row.value));
+    }
+    // In the order the user ticked them, which is the order they are saved in.
+    selected_ = draft.goals;
+}
+
 QString AIGenerationSection::errorText() const {
     return error_->text();
 }

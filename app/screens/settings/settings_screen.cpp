@@ -44,6 +44,10 @@ SettingsScreen::SettingsScreen(AppServices& services, QWidget* parent)
 QWidget* SettingsScreen::buildGenerationCard(QWidget* page) {
     auto* card = new SettingsCard(AppLocalizations::settingsAIAffirmations(), page);
     auto* section = new AIGenerationSection(services_, card);
+    // Unsaved context and focus areas survive a rebuild of the page.
+    if (generation_ != nullptr)
+        section->restore(generation_->draft());
+    generation_ = section;
     connect(section, &AIGenerationSection::generated, this, [this](int count) {
         if (auto* notices = window()->findChild<NoticeBar*>())
             notices->showNotice(AppLocalizations::settingsGenerateSuccess(count),
@@ -87,7 +91,18 @@ void SettingsScreen::buildPage() {
         delete old;
     }
     scroll_->setWidget(page);
-    scroll_->verticalScrollBar()->setValue(scrolled);
+    restoreScroll(scrolled);
+}
+
+void SettingsScreen::restoreScroll(int value) {
+    scroll_->verticalScrollBar()->setValue(value);
+    // A page that is not laid out yet has no height to scroll; it has one after the
+    // pending layout requests.
+    QTimer::singleShot(0, this, [this, value] {
+        if (QWidget* page = scroll_->widget())
+            page->layout()->activate();
+        scroll_->verticalScrollBar()->setValue(value);
+    });
 }
 
 void SettingsScreen::changeEvent(QEvent* event) {
