@@ -1,7 +1,11 @@
 #include "gui_test_base.h"
+#include "l10n/app_localizations_delegate.h"
+#include "pixel_probe.h"
 #include "screen_test_support.h"
 #include "screens/affirmations/affirmation_list_view.h"
 #include "screens/affirmations/affirmations_screen.h"
+#include "screens/affirmations/dialogs/affirmation_editor_dialog.h"
+#include "screens/affirmations/dialogs/bulk_add_dialog.h"
 #include "screens/affirmations/filter_pills.h"
 #include "screens/generation/ai_generation_section.h"
 #include "screens/main/nav_item.h"
@@ -12,12 +16,20 @@
 #include "screens/settings/settings_screen.h"
 #include "services/affirmation_service.h"
 #include "services/settings_service.h"
+#include "theme/app_theme.h"
+#include "widgets/confirm_dialog.h"
+#include "widgets/heading_label.h"
 #include "widgets/notice_bar.h"
 #include "widgets/toggle_switch.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -246,7 +258,7 @@ TEST_F(AffirmationsAccessibilityTest, TileActionsDoWhatAClickOrTheKeyDoes) {
 
     // Delete asks first, as the bin does.
     screen->refreshNow();
-    answers.clickInNextMessageBox(QStringLiteral("Delete"));
+    answers.clickInNextConfirmation(QStringLiteral("Delete"));
     perform(child(tile(2), "Delete affirmation"), kPress);
     EXPECT_TRUE(eventually([&] { return stack.affirmations.affirmations().size() == 3; }));
     EXPECT_TRUE(answers.allAnswered());
@@ -297,4 +309,213 @@ TEST_F(AffirmationsAccessibilityTest, KeyboardKeepsItsRowAfterSwitchingOrMoving)
     screen->refreshNow();
     EXPECT_EQ(list.currentIndex().row(), 0);
     EXPECT_EQ(stack.affirmations.affirmations().first().id(), "a3");
+}
+
+namespace {
+
+// What Tab reaches from the focused control, stop by stop, until it comes round again.
+QStringList tabStops(QWidget& window, QWidget& first) {
+    QApplication::setActiveWindow(&window);
+    first.setFocus(Qt::TabFocusReason);
+    QStringList stops;
+    QWidget* start = QApplication::focusWidget();
+    for (int i = 0; i < 200; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr)
+            break;
+        const QString name =
+            QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
+        stops.append(name.isEmpty() ? QString::fromLatin1(focused->metaObject()->className())
+                                    : name);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        if (QApplication::focusWidget() == start)
+            break;
+    }
+    return stops;
+}
+
+} // namespace
+
+TEST_F(AffirmationsAccessibilityTest, TabFollowsTheScreenTopToBottom) {
+    // The pills come between the search field and the list; the counters are read, not
+    // reached; the page itself is no stop.
+    const QStringList expected{
+        "Generate",
+        "Add",
+        "More options",
+        "Today's affirmation: Strong body. Tap to open.",
+        "Search affirmations",
+        "All",
+        "Focus & Productivity",
+        "Health & Energy",
+        "Mindset & Growth",
+        "Affirmations",
+    };
+    QPushButton* generate = nullptr;
+    for (QPushButton* button : screen->findChildren<QPushButton*>())
+        if (button->text().contains("Generate"))
+            generate = button;
+    ASSERT_NE(generate, nullptr);
+    EXPECT_EQ(tabStops(window, *generate), expected);
+}
+
+TEST_F(SettingsAccessibilityTest, TabFollowsThePageTopToBottom) {
+    // Card by card, row by row: the focus areas before their button, the day chips in their
+    // own row after the active hours. Drop-downs read by their value, as on Linux desktops.
+    const QStringList expected{
+        "About You",
+        "Confidence & Self-Trust",
+        "Leadership & Influence",
+        "Focus & Productivity",
+        "Discipline & Consistency",
+        "Wealth & Value Creation",
+        "Resilience & Adaptability",
+        "Communication & Presence",
+        "Mindset & Growth",
+        "Health & Energy",
+        "Relationships & Connection",
+        "Creativity & Innovation",
+        "Purpose & Legacy",
+        "Generate New Affirmations",
+        "Center",
+        "Why Flash Duration?",
+        "Flash duration: 500 milliseconds",
+        "Font Size",
+        "Rapid",
+        "Glimpse",
+        "Brief",
+        "Visible",
+        "Extended",
+        "Why Text Background?",
+        "Text Background",
+        "Why Audio Chime?",
+        "Audio Chime",
+        "Why Font Rotation?",
+        "Font Rotation",
+        "Why Colour Rotation?",
+        "Colour Rotation",
+        "Why Your Name?",
+        "Your Name",
+        "Why Smart Schedule?",
+        "Smart Schedule",
+        "Preview Flash",
+        "Primary Display",
+        "Enable spoken affirmations",
+        "Why Intensity / Variable Intervals?",
+        "Intense",
+        "Start of active hours: 12:00 AM",
+        "End of active hours: 11:59 PM",
+        "Mon",
+        "Tue",
+        "Wed",
+        "Thu",
+        "Fri",
+        "Sat",
+        "Sun",
+        "Dark",
+        "Auto-pause during screen sharing",
+        "Start at login",
+        "First Person",
+        "English",
+        "Privacy Policy",
+        "Brevola service",
+    };
+    auto* section = screen->findChild<AIGenerationSection*>();
+    EXPECT_EQ(tabStops(*screen, section->contextField()), expected);
+}
+
+TEST_F(AffirmationsAccessibilityTest, DialogsShowTheirTitleInsideAndCancelAsATextButton) {
+    AppTheme::lightTheme().applyTo(*qApp);
+    const Affirmation calm = stack.affirmations.affirmations().first();
+    const struct {
+        const char* title;
+        std::function<QDialog*()> open;
+    } cases[] = {
+        {"Add Affirmation",
+         [&] { return new AffirmationEditorDialog(services, notices, std::nullopt, &window); }},
+        {"Edit Affirmation",
+         [&] { return new AffirmationEditorDialog(services, notices, calm, &window); }},
+        {"Bulk Add Affirmations",
+         [&] { return new BulkAddDialog(stack.affirmations, notices, &window); }},
+        {"Delete Affirmation",
+         [&] {
+             return new ConfirmDialog(QStringLiteral("Delete Affirmation"), QStringLiteral("Sure?"),
+                                      QStringLiteral("Delete"), &window);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::unique_ptr<QDialog> dialog(c.open());
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* heading = dialog->findChild<HeadingLabel*>();
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->text(), c.title);
+        EXPECT_TRUE(heading->isVisible());
+        EXPECT_EQ(accessible(*heading).role(), QAccessible::Heading);
+
+        QPushButton* cancel = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == "Cancel")
+                cancel = button;
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_TRUE(cancel->isFlat());
+        // Drawn as a text button: no accent fill behind the word, which is in accent text.
+        const QColor page = AppTheme::lightTheme().colours().pageBackground;
+        EXPECT_TRUE(looksLike(shownAt(*cancel, QPoint(4, cancel->height() / 2)), page));
+        EXPECT_EQ(cancel->palette().color(QPalette::ButtonText),
+                  AppTheme::lightTheme().colours().accentText);
+    }
+    AppTheme::darkTheme().applyTo(*qApp);
+}
+
+namespace {
+
+class SettingsLookAndLanguageTest : public SettingsAccessibilityTest {
+public:
+    void TearDown() override {
+        AppLocalizationsDelegate::load(QLocale(QLocale::English));
+        AppTheme::darkTheme().applyTo(*qApp);
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsLookAndLanguageTest, FocusAreaChipsTakeTheLightLookFieldColour) {
+    AppTheme::lightTheme().applyTo(*qApp);
+    auto* section = screen->findChild<AIGenerationSection*>();
+    QPushButton& health = section->chip(GoalCategory::health);
+    const QPoint inside(6, health.height() / 2);
+    const ThemeColours light = AppTheme::lightTheme().colours();
+    EXPECT_TRUE(looksLike(shownAt(health, inside), light.field));
+    EXPECT_EQ(health.palette().color(QPalette::ButtonText), light.mainText);
+    QTest::mouseClick(&health, Qt::LeftButton);
+    EXPECT_TRUE(looksLike(shownAt(health, inside), AppTheme::accent()));
+    // And back in the dark look, live.
+    AppTheme::darkTheme().applyTo(*qApp);
+    QTest::mouseClick(&health, Qt::LeftButton);
+    EXPECT_TRUE(looksLike(shownAt(health, inside), AppTheme::darkTheme().colours().field));
+}
+
+TEST_F(SettingsLookAndLanguageTest, LanguageChangeKeepsUnsavedInputAndThePosition) {
+    QPointer<AIGenerationSection> before = screen->findChild<AIGenerationSection*>();
+    QTest::keyClicks(&before->contextField(), QStringLiteral("I run a small bakery"));
+    QTest::mouseClick(&before->chip(GoalCategory::health), Qt::LeftButton);
+    QTest::mouseClick(&before->chip(GoalCategory::focus), Qt::LeftButton);
+    const QList<GoalCategory> ticked = before->selectedGoals();
+    ASSERT_TRUE(ticked.contains(GoalCategory::health));
+    QScrollBar* bar = screen->findChild<QScrollArea*>()->verticalScrollBar();
+    bar->setValue(420);
+    ASSERT_EQ(bar->value(), 420);
+
+    AppLocalizationsDelegate::load(QLocale(QLocale::German));
+    ASSERT_TRUE(eventually([&] { return before.isNull(); }));
+    auto* after = screen->findChild<AIGenerationSection*>();
+    EXPECT_EQ(after->contextField().toPlainText(), "I run a small bakery");
+    EXPECT_EQ(after->selectedGoals(), ticked);
+    EXPECT_TRUE(after->chip(GoalCategory::health).isChecked());
+    EXPECT_TRUE(after->chip(GoalCategory::focus).isChecked());
+    EXPECT_TRUE(eventually([&] { return bar->value() == 420; })) << bar->value();
+    // Nothing was saved on the way: that is still the generate button's job.
+    EXPECT_TRUE(settings.personalContext().isEmpty());
 }

@@ -33,6 +33,8 @@ SettingsScreen::SettingsScreen(AppServices& services, QWidget* parent)
     : QWidget(parent), services_(services), scroll_(new QScrollArea(this)) {
     setAccessibleName(AppLocalizations::navSettings());
     scroll_->setFrameShape(QFrame::NoFrame);
+    // The page scrolls to whatever control has the focus; it is no stop of its own.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* layout = new QVBoxLayout(this);
