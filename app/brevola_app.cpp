@@ -10,6 +10,7 @@
 #include "services/settings_service.h"
 #include "theme/app_theme.h"
 #include "theme/style_roles.h"
+#include "widgets/accessible_controls.h"
 #include "widgets/first_frame_watcher.h"
 #include "window_control.h"
 
@@ -26,6 +27,7 @@ BrevolaApp::BrevolaApp(AppServices& services, WindowControl& window, const Clock
     : QWidget(parent), services_(services), window_(window), clock_(clock),
       layout_(new QVBoxLayout(this)) {
     layout_->setContentsMargins(0, 0, 0, 0);
+    installAccessibleControls();
     // The host window keeps its start-up colour; the screens sit on the look's own.
     markAsPage(*this);
     // Theme and language first, so the home screen is built in them.

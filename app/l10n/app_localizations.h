@@ -118,8 +118,6 @@
     X(connectionUnauthorised)                                                                      \
     X(connectionNotThatDialect)                                                                    \
     X(connectionModelUnknown)                                                                      \
-    X(ttsSystemVoice)                                                                              \
-    X(ttsSystemVoiceDescription)                                                                   \
     X(apiErrorRateLimit)                                                                           \
     X(apiErrorInvalidToken)                                                                        \
     X(apiErrorServerError)                                                                         \

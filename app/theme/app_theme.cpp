@@ -2,6 +2,7 @@
 
 #include "theme/app_fonts.h"
 #include "theme/kept_fonts.h"
+#include "theme/status_colours.h"
 #include "theme/theme_style.h"
 #include "theme/theme_style_sheet.h"
 
@@ -19,8 +20,12 @@ AppTheme AppTheme::lightTheme() {
                                            .field = QColor(0xEA, 0xE3, 0xD9),
                                            .mainText = QColor(0x24, 0x1F, 0x1B),
                                            .secondaryText = QColor(0x7A, 0x71, 0x68),
-                                           .onAccent = QColor(Qt::white),
+                                           .onAccent = QColor(0x3B, 0x1A, 0x0E),
                                            .onSurface = QColor(Qt::black),
+                                           .accentText = QColor(0xAC, 0x3E, 0x18),
+                                           .positiveText = QColor(0x36, 0x71, 0x49),
+                                           .cautionText = QColor(0x8C, 0x5B, 0x1B),
+                                           .errorText = QColor(0xC2, 0x11, 0x11),
                                        });
 }
 
@@ -33,7 +38,20 @@ AppTheme AppTheme::darkTheme() {
                                           .secondaryText = QColor(0xA8, 0x9F, 0x95),
                                           .onAccent = QColor(Qt::black),
                                           .onSurface = QColor(Qt::white),
+                                          .accentText = accent(),
+                                          .positiveText = StatusColours::positive(),
+                                          .cautionText = StatusColours::caution(),
+                                          .errorText = error(),
                                       });
+}
+
+AppTheme AppTheme::current() {
+    // A widget's own palette may carry a style sheet's background; the application's is
+    // the look's.
+    const AppTheme light = lightTheme();
+    return QApplication::palette().color(QPalette::Window) == light.colours().pageBackground
+               ? light
+               : darkTheme();
 }
 
 QColor AppTheme::accent() {
@@ -42,6 +60,19 @@ QColor AppTheme::accent() {
 
 QColor AppTheme::error() {
     return QColor(0xEF, 0x44, 0x44);
+}
+
+QColor AppTheme::textShade(const QColor& hue) const {
+    const QRgb rgb = hue.rgb();
+    if (rgb == accent().rgb())
+        return colours_.accentText;
+    if (rgb == StatusColours::positive().rgb())
+        return colours_.positiveText;
+    if (rgb == StatusColours::caution().rgb())
+        return colours_.cautionText;
+    if (rgb == error().rgb())
+        return colours_.errorText;
+    return hue;
 }
 
 QFont AppTheme::font(TextStyle style) const {
@@ -74,8 +105,8 @@ QPalette AppTheme::palette() const {
     palette.setColor(QPalette::BrightText, error());
     palette.setColor(QPalette::Highlight, accent());
     palette.setColor(QPalette::HighlightedText, colours_.onAccent);
-    palette.setColor(QPalette::Link, accent());
-    palette.setColor(QPalette::LinkVisited, accent());
+    palette.setColor(QPalette::Link, colours_.accentText);
+    palette.setColor(QPalette::LinkVisited, colours_.accentText);
     return palette;
 }
 

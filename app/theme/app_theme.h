@@ -21,6 +21,13 @@ struct ThemeColours {
     QColor secondaryText;
     QColor onAccent;
     QColor onSurface;
+    // Texts drawn in the accent, green, amber and red hues: shades of them that stand out
+    // from the look's page, surface, field and tinted backgrounds (4.5:1 at least). Fills and
+    // icons keep the hues themselves.
+    QColor accentText;
+    QColor positiveText;
+    QColor cautionText;
+    QColor errorText;
 
     friend bool operator==(const ThemeColours&, const ThemeColours&) = default;
 };
@@ -33,6 +40,8 @@ public:
 
     static AppTheme lightTheme();
     static AppTheme darkTheme();
+    // The look installed on the application; the dark one until a look is installed.
+    static AppTheme current();
 
     // Shared by both looks.
     static QColor accent();
@@ -42,12 +51,16 @@ public:
     const ThemeColours& colours() const { return colours_; }
 
     // The system face at the style's size and weight.
+    // The shade in which this look draws text of a hue: the text shades for the accent,
+    // green, amber and red, any other colour as it is.
+    QColor textShade(const QColor& hue) const;
+
     QFont font(TextStyle style) const;
     QColor textColour(TextStyle style) const;
 
     // Window: page; Base: page (item views); AlternateBase and Button: surface;
     // Mid: field; Text and WindowText: main text; PlaceholderText: secondary text;
-    // Highlight: accent; HighlightedText: text on the accent.
+    // Highlight: accent; HighlightedText: text on the accent; Link: accent text.
     QPalette palette() const;
     QString styleSheet() const;
 

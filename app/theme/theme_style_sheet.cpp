@@ -32,16 +32,21 @@ QFrame[divider="true"] {
 }
 
 QPushButton {
-    background-color: %accent%; color: #FFFFFF; border: none; border-radius: 8px;
+    background-color: %accent%; color: %onAccent%; border: none; border-radius: 8px;
     padding: 12px 24px; font-weight: 500;
 }
 QPushButton:hover { background-color: %accentHover%; }
 QPushButton:pressed { background-color: %accentPressed%; }
 QPushButton:disabled { background-color: %field%; color: %secondary%; }
-QPushButton[flat="true"] { background-color: transparent; color: %accent%; padding: 8px 12px; }
+/* Every control the keyboard reaches shows it: a ring, the padding giving way to it. */
+QPushButton:focus { border: 2px solid %text%; padding: 10px 22px; }
+QPushButton[flat="true"] {
+    background-color: transparent; color: %accentText%; padding: 8px 12px;
+}
 QPushButton[flat="true"]:hover { background-color: %accentSoft%; }
 QPushButton[flat="true"]:pressed { background-color: %accentHalo%; }
 QPushButton[flat="true"]:disabled { background-color: transparent; color: %secondary%; }
+QPushButton[flat="true"]:focus { border: 2px solid %accentText%; padding: 6px 10px; }
 
 QLineEdit, QTextEdit, QPlainTextEdit {
     background-color: %field%; border: none; border-radius: 8px; padding: 12px 16px;
@@ -51,6 +56,7 @@ QComboBox, QAbstractSpinBox {
     background-color: %field%; color: %text%; border: none; border-radius: 8px;
     padding: 12px 16px; selection-background-color: %accent%; selection-color: %onAccent%;
 }
+QComboBox:focus, QAbstractSpinBox:focus { border: 2px solid %accentText%; padding: 10px 14px; }
 QComboBox::drop-down, QAbstractSpinBox::up-button, QAbstractSpinBox::down-button {
     width: 32px; border: none; background: transparent;
 }
@@ -115,6 +121,7 @@ QString themeStyleSheet(const AppTheme& theme) {
         {QStringLiteral("%text%"), colours.mainText.name()},
         {QStringLiteral("%secondary%"), colours.secondaryText.name()},
         {QStringLiteral("%onAccent%"), colours.onAccent.name()},
+        {QStringLiteral("%accentText%"), colours.accentText.name()},
         {QStringLiteral("%accent%"), accent.name()},
         {QStringLiteral("%accentHover%"), accent.lighter(106).name()},
         {QStringLiteral("%accentPressed%"), accent.darker(112).name()},

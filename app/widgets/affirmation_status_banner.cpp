@@ -3,6 +3,7 @@
 #include "core/logging.h"
 #include "services/overlay_service.h"
 #include "services/settings_service.h"
+#include "theme/app_theme.h"
 #include "widgets/line_icon_label.h"
 
 #include <QFrame>
@@ -95,17 +96,21 @@ void AffirmationStatusBanner::refresh() {
     if (active)
         return;
     const QColor colour = info_.colour;
+    const AppTheme theme = AppTheme::current();
+    // The hue tints the box; its texts take the look's readable shade of it.
+    const QColor text = theme.textShade(colour);
+    const qreal subtitleAlpha = theme.brightness() == AppTheme::Brightness::Light ? 1.0 : 0.8;
     box_->setStyleSheet(
         QStringLiteral(
             "#statusBanner { background-color: %1; border: 1px solid %2; border-radius: 12px; }"
             "QLabel { color: %3; background: transparent; }"
             "QPushButton { background: transparent; color: %3; border: 1px solid %4;"
             " border-radius: 16px; padding: 6px 16px; min-height: 20px; }")
-            .arg(rgba(colour, 0.10), rgba(colour, 0.30), colour.name(), rgba(colour, 0.5)));
+            .arg(rgba(colour, 0.10), rgba(colour, 0.30), text.name(), rgba(colour, 0.5)));
     icon_->setIcon(info_.icon, colour);
     title_->setText(info_.title);
     subtitle_->setText(info_.subtitle.value_or(QString()));
-    subtitle_->setStyleSheet(QStringLiteral("color: %1;").arg(rgba(colour, 0.8)));
+    subtitle_->setStyleSheet(QStringLiteral("color: %1;").arg(rgba(text, subtitleAlpha)));
     subtitle_->setVisible(info_.subtitle.has_value());
     resume_->setVisible(info_.showResume);
     box_->setAccessibleName(info_.title + QStringLiteral(". ") + subtitle_->text());

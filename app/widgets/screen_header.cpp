@@ -1,6 +1,7 @@
 #include "widgets/screen_header.h"
 
 #include "theme/style_roles.h"
+#include "widgets/heading_label.h"
 #include "widgets/icon_button.h"
 
 #include <QHBoxLayout>
@@ -17,7 +18,7 @@ constexpr int kActionIconSize = 20;
 
 ScreenHeader::ScreenHeader(const QString& title, const QString& subtitle, QWidget* parent)
     : QWidget(parent), titleLine_(new QHBoxLayout) {
-    auto* heading = new QLabel(title, this);
+    auto* heading = new HeadingLabel(title, this);
     setTextStyle(*heading, TextStyle::HeadlineLarge);
     auto* description = new QLabel(subtitle, this);
     // Muted like small print, but at body size.

@@ -61,7 +61,7 @@ void StatusBox::showMessage(Tone tone, const QString& text) {
     const QColor colour = colourOf(tone);
     QPalette textPalette = palette();
     if (tone == Tone::Error)
-        textPalette.setColor(QPalette::WindowText, colour);
+        textPalette.setColor(QPalette::WindowText, AppTheme::current().textShade(colour));
     text_->setPalette(textPalette);
     text_->setText(text);
     if (icon_)

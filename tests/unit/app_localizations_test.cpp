@@ -112,6 +112,36 @@ TEST_P(EveryCatalogue, TranslatesEveryKeyKeepingLineBreaksAndTheNumber) {
     }
 }
 
+// French typography sets a no-break space before the high signs ":" and ";" (and "?", "!"
+// where used); a plain space lets the sign wrap onto a line of its own.
+TEST(FrenchCatalogue, NoPlainSpaceBeforeAColonOrSemicolon) {
+    const std::unique_ptr<QTranslator> french = lookupAppLocalizations(QLocale(QLocale::French));
+    for (const char* key : AppLocalizations::keys()) {
+        const QString text = french->translate(nullptr, key);
+        EXPECT_FALSE(text.contains(QStringLiteral(" :")) || text.contains(QStringLiteral(" ;")))
+            << key << ": " << text.toStdString();
+    }
+}
+
+// Qt's own Portuguese texts are Brazilian; ours match them, without European forms.
+TEST(PortugueseCatalogue, SpeaksBrazilianPortuguese) {
+    const std::unique_ptr<QTranslator> portuguese =
+        lookupAppLocalizations(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const QStringList european{
+        QStringLiteral("A testar"),  QStringLiteral("palavra-passe"), QStringLiteral("utilizador"),
+        QStringLiteral("Introduza"), QStringLiteral("ligação"),       QStringLiteral("Ligado"),
+        QStringLiteral("ecrã"),      QStringLiteral("ficheiro"),      QStringLiteral("em curso"),
+        QStringLiteral("noutro"),    QStringLiteral("à escuta"),      QStringLiteral("Estado:"),
+    };
+    for (const char* key : AppLocalizations::keys()) {
+        const QString text = portuguese->translate(nullptr, key);
+        for (const QString& form : european)
+            EXPECT_FALSE(text.contains(form, Qt::CaseInsensitive))
+                << key << " says " << form.toStdString() << ": " << text.toStdString();
+    }
+    EXPECT_EQ(portuguese->translate(nullptr, "settingsTestConnection"), "Testar conexão");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryCatalogue,
                          ::testing::ValuesIn(AppLocalizationsDelegate::supportedLanguages()),
                          [](const auto& info) { return info.param.toStdString(); });

@@ -202,7 +202,7 @@ TEST_F(AffirmationsScreenTest, BulkDeleteAsksInTheSingularOrPluralAndDeletesOnly
     for (const auto& c : cases) {
         for (const QString& id : c.ids)
             screen->enterSelectionMode(id);
-        answers.clickInNextMessageBox(QString::fromUtf8(c.answer));
+        answers.clickInNextConfirmation(QString::fromUtf8(c.answer));
         QTest::mouseClick(&screen->selectionBar().deleteButton(), Qt::LeftButton);
         ASSERT_TRUE(answers.allAnswered());
         EXPECT_EQ(answers.messageTitles.last(), QStringLiteral("Delete Affirmations"));
@@ -223,7 +223,7 @@ TEST_F(AffirmationsScreenTest, OnlyCustomTilesHaveADeleteButtonWhichAsksFirst) {
 
     screen->list().setFocus();
     screen->list().setCurrentIndex(list.model()->index(0, 0));
-    answers.clickInNextMessageBox(QStringLiteral("Delete"));
+    answers.clickInNextConfirmation(QStringLiteral("Delete"));
     QTest::keyClick(&screen->list(), Qt::Key_Delete);
     EXPECT_EQ(answers.messageTitles.value(0), QStringLiteral("Delete Affirmation"));
     EXPECT_EQ(answers.messageTexts.value(0),

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace brevola;
@@ -40,9 +42,36 @@ const ColourRow kColourRows[] = {
     {"field", &ThemeColours::field, QColor(0xEAE3D9), QColor(0x2E2B28)},
     {"main text", &ThemeColours::mainText, QColor(0x241F1B), QColor(0xF4EFE9)},
     {"secondary text", &ThemeColours::secondaryText, QColor(0x7A7168), QColor(0xA89F95)},
-    {"text on the accent", &ThemeColours::onAccent, QColor(Qt::white), QColor(Qt::black)},
+    // White on the coral reads at 2.7:1; the light look writes on it in a dark coral.
+    {"text on the accent", &ThemeColours::onAccent, QColor(0x3B1A0E), QColor(Qt::black)},
     {"text on surfaces", &ThemeColours::onSurface, QColor(Qt::black), QColor(Qt::white)},
+    // Texts in the palette's hues: the dark look's backgrounds carry the hues themselves.
+    {"accent text", &ThemeColours::accentText, QColor(0xAC3E18), kCoral},
+    {"green text", &ThemeColours::positiveText, QColor(0x367149), QColor(0x5FB37A)},
+    {"amber text", &ThemeColours::cautionText, QColor(0x8C5B1B), QColor(0xE0A860)},
+    {"red text", &ThemeColours::errorText, QColor(0xC21111), QColor(0xEF4444)},
 };
+
+// WCAG contrast ratio of two opaque colours.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](float value) {
+            return value <= 0.03928f ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+               0.0722 * channel(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor over(const QColor& tint, qreal alpha, const QColor& background) {
+    const auto mix = [&](float top, float bottom) { return alpha * top + (1 - alpha) * bottom; };
+    return QColor::fromRgbF(mix(tint.redF(), background.redF()),
+                            mix(tint.greenF(), background.greenF()),
+                            mix(tint.blueF(), background.blueF()));
+}
 
 } // namespace
 
@@ -58,6 +87,36 @@ TEST(AppTheme, ColoursOfBothLooks) {
         EXPECT_EQ(row.colourOf(light.colours()), row.light);
         EXPECT_EQ(row.colourOf(dark.colours()), row.dark);
     }
+}
+
+// Body text needs 4.5:1 wherever the screens draw it: on the page, cards, fields and the
+// 10 % tints of its own hue (banners, error boxes, badges).
+TEST(AppTheme, LightLookTextShadesReadOnEveryBackground) {
+    const ThemeColours colours = AppTheme::lightTheme().colours();
+    const struct {
+        const char* name;
+        QColor hue;
+        QColor text;
+    } rows[] = {
+        {"accent", kCoral, colours.accentText},
+        {"green", QColor(0x5FB37A), colours.positiveText},
+        {"amber", QColor(0xE0A860), colours.cautionText},
+        {"red", QColor(0xEF4444), colours.errorText},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(AppTheme::lightTheme().textShade(row.hue), row.text);
+        EXPECT_EQ(AppTheme::darkTheme().textShade(row.hue), row.hue);
+        for (const QColor& background :
+             {colours.pageBackground, colours.surface, colours.field,
+              over(row.hue, 0.10, colours.pageBackground), over(row.hue, 0.15, colours.surface)})
+            EXPECT_GE(contrast(row.text, background), 4.5) << background.name().toStdString();
+        // The hue itself is what the issue measured: too faint for text.
+        EXPECT_LT(contrast(row.hue, colours.pageBackground), 4.5);
+    }
+    EXPECT_GE(contrast(colours.onAccent, kCoral), 4.5);
+    EXPECT_LT(contrast(Qt::white, kCoral), 3.0);
+    EXPECT_EQ(AppTheme::lightTheme().textShade(QColor(0x123456)), QColor(0x123456));
 }
 
 TEST(AppTheme, TypeScale) {
@@ -171,10 +230,10 @@ TEST_F(ThemedWindow, FilledAndTextButtons) {
         EXPECT_TRUE(looksLike(shownAt(*filledButton, beside), kCoral));
         EXPECT_TRUE(
             looksLike(shownAt(*filledButton, QPoint(0, 0)), theme.colours().pageBackground));
-        EXPECT_EQ(filledButton->palette().color(QPalette::ButtonText), QColor(Qt::white));
+        EXPECT_EQ(filledButton->palette().color(QPalette::ButtonText), theme.colours().onAccent);
 
         EXPECT_TRUE(looksLike(shownAt(*textButton, beside), theme.colours().pageBackground));
-        EXPECT_EQ(textButton->palette().color(QPalette::ButtonText), kCoral);
+        EXPECT_EQ(textButton->palette().color(QPalette::ButtonText), theme.colours().accentText);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "gui_test_base.h"
 
+#include "widgets/confirm_dialog.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -9,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -60,6 +63,21 @@ void DialogAnswers::poll() {
 
 void DialogAnswers::answerNextModal(std::function<void(QWidget&)> answer, const QMetaObject& type) {
     pending_.append({false, &type, std::move(answer)});
+}
+
+void DialogAnswers::clickInNextConfirmation(const QString& button) {
+    answerNextModal(
+        [this, button](QWidget& window) {
+            auto& dialog = static_cast<ConfirmDialog&>(window);
+            messageTitles.append(dialog.windowTitle());
+            messageTexts.append(dialog.question());
+            for (QPushButton* candidate : {&dialog.cancelButton(), &dialog.actionButton()})
+                if (candidate->text() == button)
+                    return candidate->click();
+            ADD_FAILURE() << "no button " << button.toStdString();
+            dialog.reject();
+        },
+        ConfirmDialog::staticMetaObject);
 }
 
 void DialogAnswers::clickInNextMessageBox(const QString& button) {

@@ -34,6 +34,8 @@ public:
     // Clicks the button of the next message box whose text is `button`; keeps its title and
     // text.
     void clickInNextMessageBox(const QString& button);
+    // The same for the next confirmation before a deletion (ConfirmDialog).
+    void clickInNextConfirmation(const QString& button);
     // Types the path into the next file panel and accepts it, or cancels it when the path is
     // empty; keeps the panel's name filters. Needs Qt's own panel, not the desktop's (the
     // test main turns native dialogs off).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "l10n/app_localizations_delegate.h"
+#include "widgets/accessible_controls.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ int main(int argc, char* argv[]) {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     previousHandler = qInstallMessageHandler(failOnWarning);
+    // As the program does: checkable controls answer assistive tools as a click would.
+    brevola::installAccessibleControls();
     // Tests read the interface texts in English unless they switch the language.
     brevola::AppLocalizationsDelegate::load(QLocale(QLocale::English));
     ::testing::InitGoogleTest(&argc, argv);

@@ -467,14 +467,6 @@ Diese App stärkt den Menschen, der Sie werden wollen.&quot;</translation>
         <source>The server does not know this model. Check the model name.</source>
         <translation>Der Server kennt dieses Modell nicht. Prüfen Sie den Modellnamen.</translation>
     </message>
-    <message id="ttsSystemVoice">
-        <source>System voice</source>
-        <translation>Systemstimme</translation>
-    </message>
-    <message id="ttsSystemVoiceDescription">
-        <source>Speaks on this computer, works offline</source>
-        <translation>Spricht auf diesem Computer, funktioniert offline</translation>
-    </message>
     <message id="settingsGenerateSuccess">
         <source>Generated %1 new affirmations!</source>
         <translation>%1 neue Affirmationen erstellt!</translation>

@@ -467,14 +467,6 @@ This app reinforces who you choose to become.&quot;</translation>
         <source>The server does not know this model. Check the model name.</source>
         <translation>The server does not know this model. Check the model name.</translation>
     </message>
-    <message id="ttsSystemVoice">
-        <source>System voice</source>
-        <translation>System voice</translation>
-    </message>
-    <message id="ttsSystemVoiceDescription">
-        <source>Speaks on this computer, works offline</source>
-        <translation>Speaks on this computer, works offline</translation>
-    </message>
     <message id="settingsGenerateSuccess">
         <source>Generated %1 new affirmations!</source>
         <translation>Generated %1 new affirmations!</translation>

@@ -467,14 +467,6 @@ Esta app refuerza a la persona en la que eliges convertirte.&quot;</translation>
         <source>The server does not know this model. Check the model name.</source>
         <translation>El servidor no conoce este modelo. Comprueba el nombre del modelo.</translation>
     </message>
-    <message id="ttsSystemVoice">
-        <source>System voice</source>
-        <translation>Voz del sistema</translation>
-    </message>
-    <message id="ttsSystemVoiceDescription">
-        <source>Speaks on this computer, works offline</source>
-        <translation>Habla en este ordenador, funciona sin conexión</translation>
-    </message>
     <message id="settingsGenerateSuccess">
         <source>Generated %1 new affirmations!</source>
         <translation>¡Se generaron %1 afirmaciones nuevas!</translation>

@@ -401,7 +401,7 @@ Cette application renforce la personne que vous choisissez de devenir.&quot;</tr
     </message>
     <message id="settingsServerAddressPlaceholder">
         <source>E.g., http://localhost:11434</source>
-        <translation>Ex. : http://localhost:11434</translation>
+        <translation>Ex. : http://localhost:11434</translation>
     </message>
     <message id="settingsModelName">
         <source>Model name</source>
@@ -409,7 +409,7 @@ Cette application renforce la personne que vous choisissez de devenir.&quot;</tr
     </message>
     <message id="settingsModelNamePlaceholder">
         <source>E.g., llama3.2</source>
-        <translation>Ex. : llama3.2</translation>
+        <translation>Ex. : llama3.2</translation>
     </message>
     <message id="settingsApiKey">
         <source>API key (optional)</source>
@@ -421,7 +421,7 @@ Cette application renforce la personne que vous choisissez de devenir.&quot;</tr
     </message>
     <message id="settingsApiKeySessionOnly">
         <source>No secret store is available on this desktop, so the API key is kept only until Brevola quits.</source>
-        <translation>Aucun coffre à secrets n&apos;est disponible sur ce bureau : la clé d&apos;API n&apos;est conservée que jusqu&apos;à la fermeture de Brevola.</translation>
+        <translation>Aucun coffre à secrets n&apos;est disponible sur ce bureau : la clé d&apos;API n&apos;est conservée que jusqu&apos;à la fermeture de Brevola.</translation>
     </message>
     <message id="settingsTestConnection">
         <source>Test connection</source>
@@ -437,11 +437,11 @@ Cette application renforce la personne que vous choisissez de devenir.&quot;</tr
     </message>
     <message id="connectionOk">
         <source>Connected: the server answers and knows this model.</source>
-        <translation>Connecté : le serveur répond et connaît ce modèle.</translation>
+        <translation>Connecté : le serveur répond et connaît ce modèle.</translation>
     </message>
     <message id="connectionUnusableAddress">
         <source>This address cannot be used. Enter an http:// or https:// address without a user name, password or query; an API key is sent over plain http only to this computer.</source>
-        <translation>Cette adresse est inutilisable. Saisissez une adresse http:// ou https:// sans nom d&apos;utilisateur, mot de passe ni requête ; en http non chiffré, une clé d&apos;API n&apos;est envoyée qu&apos;à cet ordinateur.</translation>
+        <translation>Cette adresse est inutilisable. Saisissez une adresse http:// ou https:// sans nom d&apos;utilisateur, mot de passe ni requête ; en http non chiffré, une clé d&apos;API n&apos;est envoyée qu&apos;à cet ordinateur.</translation>
     </message>
     <message id="connectionNotReachable">
         <source>The server could not be reached. Check the address and your network.</source>
@@ -466,14 +466,6 @@ Cette application renforce la personne que vous choisissez de devenir.&quot;</tr
     <message id="connectionModelUnknown">
         <source>The server does not know this model. Check the model name.</source>
         <translation>Le serveur ne connaît pas ce modèle. Vérifiez le nom du modèle.</translation>
-    </message>
-    <message id="ttsSystemVoice">
-        <source>System voice</source>
-        <translation>Voix du système</translation>
-    </message>
-    <message id="ttsSystemVoiceDescription">
-        <source>Speaks on this computer, works offline</source>
-        <translation>Parle sur cet ordinateur, fonctionne hors ligne</translation>
     </message>
     <message id="settingsGenerateSuccess">
         <source>Generated %1 new affirmations!</source>

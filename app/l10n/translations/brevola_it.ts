@@ -467,14 +467,6 @@ Questa app rafforza chi scegli di diventare.&quot;</translation>
         <source>The server does not know this model. Check the model name.</source>
         <translation>Il server non conosce questo modello. Controlla il nome del modello.</translation>
     </message>
-    <message id="ttsSystemVoice">
-        <source>System voice</source>
-        <translation>Voce di sistema</translation>
-    </message>
-    <message id="ttsSystemVoiceDescription">
-        <source>Speaks on this computer, works offline</source>
-        <translation>Parla su questo computer, funziona offline</translation>
-    </message>
     <message id="settingsGenerateSuccess">
         <source>Generated %1 new affirmations!</source>
         <translation>%1 nuove affermazioni generate!</translation>

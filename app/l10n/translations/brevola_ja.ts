@@ -467,14 +467,6 @@ This app reinforces who you choose to become.&quot;</source>
         <source>The server does not know this model. Check the model name.</source>
         <translation>サーバーはこのモデルを認識していません。モデル名を確認してください。</translation>
     </message>
-    <message id="ttsSystemVoice">
-        <source>System voice</source>
-        <translation>システムの音声</translation>
-    </message>
-    <message id="ttsSystemVoiceDescription">
-        <source>Speaks on this computer, works offline</source>
-        <translation>このコンピューターで読み上げ、オフラインで使えます</translation>
-    </message>
     <message id="settingsGenerateSuccess">
         <source>Generated %1 new affirmations!</source>
         <translation>新しいアファメーションを%1件生成しました！</translation>

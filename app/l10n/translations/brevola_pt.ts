@@ -17,7 +17,7 @@
     </message>
     <message id="navSettings">
         <source>Settings</source>
-        <translation>Preferências</translation>
+        <translation>Configurações</translation>
     </message>
     <message id="statusActive">
         <source>Active</source>
@@ -25,15 +25,15 @@
     </message>
     <message id="statusPaused">
         <source>Paused</source>
-        <translation>Em pausa</translation>
+        <translation>Pausado</translation>
     </message>
     <message id="statusActiveDescription">
         <source>Status: Active. Affirmations are being displayed.</source>
-        <translation>Estado: ativo. As afirmações são exibidas.</translation>
+        <translation>Status: ativo. As afirmações estão sendo exibidas.</translation>
     </message>
     <message id="statusPausedDescription">
         <source>Status: Paused. Affirmations are not being displayed.</source>
-        <translation>Estado: em pausa. As afirmações não são exibidas.</translation>
+        <translation>Status: pausado. As afirmações não estão sendo exibidas.</translation>
     </message>
     <message id="pause">
         <source>Pause</source>
@@ -69,7 +69,7 @@
     </message>
     <message id="enterAffirmation">
         <source>Enter your affirmation...</source>
-        <translation>Escreva a sua afirmação...</translation>
+        <translation>Digite sua afirmação...</translation>
     </message>
     <message id="add">
         <source>Add</source>
@@ -97,21 +97,21 @@
     </message>
     <message id="onboardingDescription">
         <source>Brevola helps you maintain the identity you&apos;re building through subtle, professional affirmations.</source>
-        <translation>O Brevola ajuda a manter a identidade que deseja construir, com afirmações discretas e profissionais.</translation>
+        <translation>O Brevola ajuda você a manter a identidade que está construindo, com afirmações discretas e profissionais.</translation>
     </message>
     <message id="onboardingQuote">
         <source>&quot;The world constantly tells you who you are.
 Brevola helps you become who you choose to be.&quot;</source>
-        <translation>&quot;O mundo não para de lhe dizer quem é.
-O Brevola ajuda a tornar-se quem escolhe ser.&quot;</translation>
+        <translation>&quot;O mundo não para de dizer quem você é.
+O Brevola ajuda você a se tornar quem escolhe ser.&quot;</translation>
     </message>
     <message id="onboardingSelectFocusAreas">
         <source>Select Your Focus Areas</source>
-        <translation>Escolha as suas áreas de foco</translation>
+        <translation>Escolha suas áreas de foco</translation>
     </message>
     <message id="onboardingSelectFocusAreasDescription">
         <source>Choose the areas you want to focus on. Select at least one.</source>
-        <translation>Escolha as áreas nas quais deseja concentrar a atenção. Selecione pelo menos uma.</translation>
+        <translation>Escolha as áreas em que você quer se concentrar. Selecione pelo menos uma.</translation>
     </message>
     <message id="selectFocusArea">
         <source>Please select at least one focus area</source>
@@ -119,11 +119,11 @@ O Brevola ajuda a tornar-se quem escolhe ser.&quot;</translation>
     </message>
     <message id="onboardingCreating">
         <source>Creating your affirmations...</source>
-        <translation>Criação das suas afirmações em curso...</translation>
+        <translation>Criando suas afirmações...</translation>
     </message>
     <message id="onboardingPersonalising">
         <source>Using AI to personalise affirmations for you</source>
-        <translation>Personalização das afirmações com IA</translation>
+        <translation>Usando IA para personalizar suas afirmações</translation>
     </message>
     <message id="onboardingAllSet">
         <source>You&apos;re All Set!</source>
@@ -132,14 +132,14 @@ O Brevola ajuda a tornar-se quem escolhe ser.&quot;</translation>
     <message id="onboardingReady">
         <source>Your personalised affirmations are ready!
 You can customise everything in Settings.</source>
-        <translation>As suas afirmações personalizadas estão prontas!
-Pode ajustar tudo nas Preferências.</translation>
+        <translation>Suas afirmações personalizadas estão prontas!
+Você pode ajustar tudo nas Configurações.</translation>
     </message>
     <message id="onboardingReadyError">
         <source>We&apos;ve set up default affirmations for now.
 You can generate personalised ones in Settings.</source>
-        <translation>Por enquanto, foram ativadas as afirmações padrão.
-Pode gerar afirmações personalizadas nas Preferências.</translation>
+        <translation>Por enquanto, ativamos as afirmações padrão.
+Você pode gerar afirmações personalizadas nas Configurações.</translation>
     </message>
     <message id="settingsDisplay">
         <source>Display</source>
@@ -151,7 +151,7 @@ Pode gerar afirmações personalizadas nas Preferências.</translation>
     </message>
     <message id="settingsPositionDescription">
         <source>Where affirmations appear on screen</source>
-        <translation>Onde as afirmações aparecem no monitor</translation>
+        <translation>Onde as afirmações aparecem na tela</translation>
     </message>
     <message id="settingsDuration">
         <source>Duration</source>
@@ -239,19 +239,19 @@ Pode gerar afirmações personalizadas nas Preferências.</translation>
     </message>
     <message id="settingsStartAtLogin">
         <source>Start at login</source>
-        <translation>Abrir ao iniciar sessão</translation>
+        <translation>Abrir ao fazer login</translation>
     </message>
     <message id="settingsStartAtLoginDescription">
         <source>Launch Brevola when you log in to your computer</source>
-        <translation>Abrir o Brevola quando iniciar sessão no computador</translation>
+        <translation>Abrir o Brevola quando você fizer login no computador</translation>
     </message>
     <message id="settingsAutoPause">
         <source>Auto-pause during screen sharing</source>
-        <translation>Pausa automática durante gravação ou transmissão</translation>
+        <translation>Pausa automática durante gravação ou compartilhamento de tela</translation>
     </message>
     <message id="settingsAutoPauseDescription">
         <source>Hide affirmations when screen is being recorded or shared</source>
-        <translation>Ocultar as afirmações quando o conteúdo do monitor é gravado ou transmitido</translation>
+        <translation>Ocultar as afirmações quando a tela estiver sendo gravada ou compartilhada</translation>
     </message>
     <message id="settingsPerspective">
         <source>Affirmation perspective</source>
@@ -283,7 +283,7 @@ Pode gerar afirmações personalizadas nas Preferências.</translation>
     </message>
     <message id="settingsLanguageDescription">
         <source>Choose your preferred language</source>
-        <translation>Escolha o seu idioma preferido</translation>
+        <translation>Escolha seu idioma preferido</translation>
     </message>
     <message id="languageEnglish">
         <source>English</source>
@@ -335,7 +335,7 @@ Pode gerar afirmações personalizadas nas Preferências.</translation>
     </message>
     <message id="settingsPrivacyDescription">
         <source>How we handle your data</source>
-        <translation>Como tratamos os seus dados</translation>
+        <translation>Como tratamos seus dados</translation>
     </message>
     <message id="settingsMadeBy">
         <source>Made with care by Tarnwick Apps</source>
@@ -344,8 +344,8 @@ Pode gerar afirmações personalizadas nas Preferências.</translation>
     <message id="settingsQuote">
         <source>&quot;The world constantly tells you who you are.
 This app reinforces who you choose to become.&quot;</source>
-        <translation>&quot;O mundo não para de lhe dizer quem é.
-O Brevola reforça quem escolhe vir a ser.&quot;</translation>
+        <translation>&quot;O mundo não para de dizer quem você é.
+O Brevola reforça quem você escolhe se tornar.&quot;</translation>
     </message>
     <message id="settingsAIAffirmations">
         <source>AI Affirmations</source>
@@ -357,15 +357,15 @@ O Brevola reforça quem escolhe vir a ser.&quot;</translation>
     </message>
     <message id="settingsHelpPersonalise">
         <source>Help us personalise your affirmations</source>
-        <translation>Ajude-nos a personalizar as suas afirmações</translation>
+        <translation>Ajude-nos a personalizar suas afirmações</translation>
     </message>
     <message id="settingsAboutYou">
         <source>About You</source>
-        <translation>Contexto pessoal</translation>
+        <translation>Sobre você</translation>
     </message>
     <message id="settingsAboutYouPlaceholder">
         <source>E.g., I&apos;m a software engineer building a startup...</source>
-        <translation>Ex.: Desenvolvo software e trabalho na minha própria startup...</translation>
+        <translation>Ex.: Sou engenheiro de software e estou criando uma startup...</translation>
     </message>
     <message id="settingsGenerateNew">
         <source>Generate New Affirmations</source>
@@ -373,11 +373,11 @@ O Brevola reforça quem escolhe vir a ser.&quot;</translation>
     </message>
     <message id="settingsGenerateDescription">
         <source>This will add new AI-generated affirmations based on your settings.</source>
-        <translation>Serão adicionadas novas afirmações geradas por IA com base nas suas preferências.</translation>
+        <translation>Novas afirmações geradas por IA serão adicionadas com base nas suas configurações.</translation>
     </message>
     <message id="settingsGenerating">
         <source>Generating...</source>
-        <translation>Geração em curso...</translation>
+        <translation>Gerando...</translation>
     </message>
     <message id="settingsGeneratedBy">
         <source>Generated by</source>
@@ -389,11 +389,11 @@ O Brevola reforça quem escolhe vir a ser.&quot;</translation>
     </message>
     <message id="settingsProviderOwnServer">
         <source>Your own model server</source>
-        <translation>O seu próprio servidor de modelos</translation>
+        <translation>Seu próprio servidor de modelos</translation>
     </message>
     <message id="settingsOwnServerDescription">
         <source>Any server that speaks the OpenAI-compatible chat completions dialect, such as llama.cpp, Ollama or vLLM, on this computer or elsewhere.</source>
-        <translation>Qualquer servidor que fale o dialeto chat completions compatível com a OpenAI, como llama.cpp, Ollama ou vLLM, neste computador ou noutro lado.</translation>
+        <translation>Qualquer servidor que fale o dialeto chat completions compatível com a OpenAI, como llama.cpp, Ollama ou vLLM, neste computador ou em outro lugar.</translation>
     </message>
     <message id="settingsServerAddress">
         <source>Server address</source>
@@ -417,39 +417,39 @@ O Brevola reforça quem escolhe vir a ser.&quot;</translation>
     </message>
     <message id="settingsApiKeyPlaceholder">
         <source>Only if the server asks for one</source>
-        <translation>Apenas se o servidor pedir uma</translation>
+        <translation>Somente se o servidor exigir uma</translation>
     </message>
     <message id="settingsApiKeySessionOnly">
         <source>No secret store is available on this desktop, so the API key is kept only until Brevola quits.</source>
-        <translation>Não há nenhum cofre de segredos disponível neste ambiente de trabalho, por isso a chave de API só é guardada até fechar o Brevola.</translation>
+        <translation>Nenhum cofre de senhas está disponível nesta área de trabalho, então a chave de API só fica guardada até você fechar o Brevola.</translation>
     </message>
     <message id="settingsTestConnection">
         <source>Test connection</source>
-        <translation>Testar ligação</translation>
+        <translation>Testar conexão</translation>
     </message>
     <message id="settingsTestingConnection">
         <source>Testing...</source>
-        <translation>A testar...</translation>
+        <translation>Testando...</translation>
     </message>
     <message id="settingsConnectionIncomplete">
         <source>Enter the server address and the model name first.</source>
-        <translation>Introduza primeiro o endereço do servidor e o nome do modelo.</translation>
+        <translation>Digite primeiro o endereço do servidor e o nome do modelo.</translation>
     </message>
     <message id="connectionOk">
         <source>Connected: the server answers and knows this model.</source>
-        <translation>Ligado: o servidor responde e conhece este modelo.</translation>
+        <translation>Conectado: o servidor responde e conhece este modelo.</translation>
     </message>
     <message id="connectionUnusableAddress">
         <source>This address cannot be used. Enter an http:// or https:// address without a user name, password or query; an API key is sent over plain http only to this computer.</source>
-        <translation>Este endereço não pode ser utilizado. Introduza um endereço http:// ou https:// sem nome de utilizador, palavra-passe ou consulta; por http não cifrado, a chave de API só é enviada para este computador.</translation>
+        <translation>Este endereço não pode ser usado. Digite um endereço http:// ou https:// sem nome de usuário, senha ou consulta; por http sem criptografia, a chave de API só é enviada para este computador.</translation>
     </message>
     <message id="connectionNotReachable">
         <source>The server could not be reached. Check the address and your network.</source>
-        <translation>Não foi possível contactar o servidor. Verifique o endereço e a sua rede.</translation>
+        <translation>Não foi possível contatar o servidor. Verifique o endereço e sua rede.</translation>
     </message>
     <message id="connectionRefused">
         <source>The connection was refused. Check that the server is running and listens on this port.</source>
-        <translation>A ligação foi recusada. Verifique se o servidor está em execução e à escuta nesta porta.</translation>
+        <translation>A conexão foi recusada. Verifique se o servidor está em execução e escutando nesta porta.</translation>
     </message>
     <message id="connectionTimedOut">
         <source>The server did not answer in time.</source>
@@ -466,14 +466,6 @@ O Brevola reforça quem escolhe vir a ser.&quot;</translation>
     <message id="connectionModelUnknown">
         <source>The server does not know this model. Check the model name.</source>
         <translation>O servidor não conhece este modelo. Verifique o nome do modelo.</translation>
-    </message>
-    <message id="ttsSystemVoice">
-        <source>System voice</source>
-        <translation>Voz do sistema</translation>
-    </message>
-    <message id="ttsSystemVoiceDescription">
-        <source>Speaks on this computer, works offline</source>
-        <translation>Fala neste computador, funciona sem ligação à Internet</translation>
     </message>
     <message id="settingsGenerateSuccess">
         <source>Generated %1 new affirmations!</source>
@@ -493,11 +485,11 @@ O Brevola reforça quem escolhe vir a ser.&quot;</translation>
     </message>
     <message id="apiErrorNetworkError">
         <source>Network error. Please check your connection.</source>
-        <translation>Erro de rede. Verifique a sua conexão.</translation>
+        <translation>Erro de rede. Verifique sua conexão.</translation>
     </message>
     <message id="apiErrorUnauthorised">
         <source>The service refused this request as unauthorised; please restart the app and try again.</source>
-        <translation>O serviço recusou o pedido por falta de autorização; reinicie o Brevola e tente novamente.</translation>
+        <translation>O serviço recusou a solicitação por falta de autorização; reinicie o Brevola e tente novamente.</translation>
     </message>
     <message id="apiErrorNotFound">
         <source>Service not found. Please update the app.</source>
@@ -505,7 +497,7 @@ O Brevola reforça quem escolhe vir a ser.&quot;</translation>
     </message>
     <message id="apiErrorTimeout">
         <source>Request timed out. Please try again.</source>
-        <translation>O pedido excedeu o tempo limite. Tente novamente.</translation>
+        <translation>A solicitação excedeu o tempo limite. Tente novamente.</translation>
     </message>
     <message id="apiErrorUnknown">
         <source>An unexpected error occurred. Please try again.</source>

@@ -467,14 +467,6 @@ This app reinforces who you choose to become.&quot;</source>
         <source>The server does not know this model. Check the model name.</source>
         <translation>Сервер не знает эту модель. Проверьте название модели.</translation>
     </message>
-    <message id="ttsSystemVoice">
-        <source>System voice</source>
-        <translation>Системный голос</translation>
-    </message>
-    <message id="ttsSystemVoiceDescription">
-        <source>Speaks on this computer, works offline</source>
-        <translation>Говорит на этом компьютере, работает без интернета</translation>
-    </message>
     <message id="settingsGenerateSuccess">
         <source>Generated %1 new affirmations!</source>
         <translation>Создано новых аффирмаций: %1</translation>

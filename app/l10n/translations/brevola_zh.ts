@@ -467,14 +467,6 @@ This app reinforces who you choose to become.&quot;</source>
         <source>The server does not know this model. Check the model name.</source>
         <translation>服务器不识别此模型。请检查模型名称。</translation>
     </message>
-    <message id="ttsSystemVoice">
-        <source>System voice</source>
-        <translation>系统语音</translation>
-    </message>
-    <message id="ttsSystemVoiceDescription">
-        <source>Speaks on this computer, works offline</source>
-        <translation>在本机朗读，可离线使用</translation>
-    </message>
     <message id="settingsGenerateSuccess">
         <source>Generated %1 new affirmations!</source>
         <translation>已生成 %1 条新肯定语！</translation>

@@ -1,5 +1,6 @@
 #include "screens/affirmations/affirmation_list_view.h"
 
+#include "screens/affirmations/affirmation_list_accessible.h"
 #include "screens/affirmations/affirmation_list_model.h"
 
 #include <QApplication>
@@ -59,6 +60,30 @@ AffirmationListView::AffirmationListView(AffirmationListModel& model, QWidget* p
         emit longPressed(model_.at(pressedRow_).id());
     });
     connect(&model_, &QAbstractItemModel::modelReset, this, &AffirmationListView::fitToRows);
+    connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this,
+            &AffirmationListView::rememberCurrent);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &AffirmationListView::restoreCurrent);
+    installAffirmationListAccessibility();
+}
+
+void AffirmationListView::rememberCurrent() {
+    const int row = currentIndex().row();
+    currentRow_ = row;
+    currentId_ = row >= 0 && row < model_.rowCount() ? model_.at(row).id() : QString();
+}
+
+void AffirmationListView::restoreCurrent() {
+    if (currentRow_ < 0 || model_.rowCount() == 0)
+        return;
+    // The same affirmation wherever it went; if it has gone, the row where it was.
+    int row = qMin(currentRow_, model_.rowCount() - 1);
+    for (int candidate = 0; candidate < model_.rowCount(); ++candidate) {
+        if (model_.at(candidate).id() == currentId_) {
+            row = candidate;
+            break;
+        }
+    }
+    selectionModel()->setCurrentIndex(model_.index(row, 0), QItemSelectionModel::NoUpdate);
 }
 
 void AffirmationListView::fitToRows() {
@@ -136,7 +161,7 @@ void AffirmationListView::mouseReleaseEvent(QMouseEvent* event) {
         return;
     const TilePart part = tileAt(row).partAt(event->position().toPoint());
     if (part == pressedPart_)
-        act(row, part);
+        activate(row, part);
 }
 
 void AffirmationListView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -144,7 +169,7 @@ void AffirmationListView::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
-void AffirmationListView::act(int row, TilePart part) {
+void AffirmationListView::activate(int row, TilePart part) {
     const Affirmation& affirmation = model_.at(row);
     const QString id = affirmation.id();
     const bool selecting = model_.selectionMode();
@@ -184,15 +209,15 @@ void AffirmationListView::keyPressEvent(QKeyEvent* event) {
     const int rows = model_.rowCount();
     switch (event->key()) {
     case Qt::Key_Space:
-        act(row, TilePart::toggle);
+        activate(row, TilePart::toggle);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        act(row, TilePart::card);
+        activate(row, TilePart::card);
         return;
     case Qt::Key_Delete:
         if (AffirmationTile::hasDeleteButton(model_.at(row), selecting))
-            act(row, TilePart::remove);
+            activate(row, TilePart::remove);
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -229,13 +254,14 @@ void AffirmationListView::showActions(int row, const QPoint& globalPosition) {
     if (selecting) {
         menu.addAction(model_.isSelected(row) ? QStringLiteral("Deselect")
                                               : QStringLiteral("Select"),
-                       this, [this, row] { act(row, TilePart::card); });
+                       this, [this, row] { activate(row, TilePart::card); });
     } else {
-        menu.addAction(QStringLiteral("Edit"), this, [this, row] { act(row, TilePart::card); });
+        menu.addAction(QStringLiteral("Edit"), this,
+                       [this, row] { activate(row, TilePart::card); });
         menu.addAction(AffirmationTile::switchLabel(affirmation), this,
-                       [this, row] { act(row, TilePart::toggle); });
+                       [this, row] { activate(row, TilePart::toggle); });
         menu.addAction(QStringLiteral("Preview flash"), this,
-                       [this, row] { act(row, TilePart::preview); });
+                       [this, row] { activate(row, TilePart::preview); });
         menu.addAction(QStringLiteral("Select"), this,
                        [this, id = affirmation.id()] { emit longPressed(id); });
         if (affirmation.conditioningLevel() > 0)
@@ -243,7 +269,7 @@ void AffirmationListView::showActions(int row, const QPoint& globalPosition) {
                            [this] { emit infoRequested(); });
         if (AffirmationTile::hasDeleteButton(affirmation, selecting))
             menu.addAction(QStringLiteral("Delete affirmation"), this,
-                           [this, row] { act(row, TilePart::remove); });
+                           [this, row] { activate(row, TilePart::remove); });
     }
     menu.exec(globalPosition);
 }

@@ -31,6 +31,8 @@ public:
     // Rows span the whole width; the view's own layout only knows their height.
     QModelIndex indexAt(const QPoint& point) const override;
     QRect visualRect(const QModelIndex& index) const override;
+    // What a click on that part of the row does.
+    void activate(int row, TilePart part);
 
 signals:
     void toggleRequested(const QString& id);
@@ -61,7 +63,8 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
-    void act(int row, TilePart part);
+    void rememberCurrent();
+    void restoreCurrent();
     void dragRow(int row);
     void showActions(int row, const QPoint& globalPosition);
     int dropIndexAt(const QPoint& position) const;
@@ -72,6 +75,9 @@ private:
     TilePart pressedPart_ = TilePart::none;
     QPoint pressPosition_;
     bool longPressFired_ = false;
+    // The current affirmation across a reset of the rows, so the keyboard carries on there.
+    QString currentId_;
+    int currentRow_ = -1;
 };
 
 } // namespace brevola

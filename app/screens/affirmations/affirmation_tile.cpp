@@ -146,25 +146,59 @@ int AffirmationTile::contentLineLimit() const {
     return std::clamp((text_.height() - below) / lineHeight(), 1, kMaxContentLines);
 }
 
+QRect AffirmationTile::infoRect() const {
+    // The info button's row is only known once the text block is laid out.
+    if (info_.isNull())
+        return {};
+    const int contentLines =
+        elidedLines(affirmation_.content(), contentFont(!affirmation_.isActive()), text_.width(),
+                    contentLineLimit())
+            .size();
+    const int block = contentLines * lineHeight() + kMetaHeight + (hasPlan() ? kPlanHeight : 0);
+    const int metaTop =
+        text_.top() + qMax(0, (text_.height() - block) / 2) + contentLines * lineHeight();
+    return info_.translated(0, metaTop + (kMetaHeight - kInfo) / 2);
+}
+
+QRect AffirmationTile::partRect(TilePart part) const {
+    switch (part) {
+    case TilePart::card:
+        return card_;
+    case TilePart::handle:
+        return handle_;
+    case TilePart::toggle:
+        return control_;
+    case TilePart::info:
+        return infoRect();
+    case TilePart::preview:
+        return preview_;
+    case TilePart::remove:
+        return remove_;
+    case TilePart::none:
+        break;
+    }
+    return {};
+}
+
+QRect AffirmationTile::badgeRect() const {
+    return badge_;
+}
+
+QRect AffirmationTile::levelRect() const {
+    const QRect info = infoRect();
+    if (info.isNull())
+        return {};
+    const int width = kLevelDots * (kLevelDot + 4);
+    return {info.left() - 4 - width, info.top(), width, info.height()};
+}
+
 TilePart AffirmationTile::partAt(const QPoint& point) const {
     if (!card_.contains(point))
         return TilePart::none;
-    // The info button's row is only known once the text block is laid out.
-    QRect info = info_;
-    if (!info.isNull()) {
-        const int contentLines =
-            elidedLines(affirmation_.content(), contentFont(!affirmation_.isActive()),
-                        text_.width(), contentLineLimit())
-                .size();
-        const int block = contentLines * lineHeight() + kMetaHeight + (hasPlan() ? kPlanHeight : 0);
-        const int metaTop =
-            text_.top() + qMax(0, (text_.height() - block) / 2) + contentLines * lineHeight();
-        info.moveTop(metaTop + (kMetaHeight - kInfo) / 2);
-    }
     const std::pair<QRect, TilePart> parts[] = {
         {handle_.adjusted(-4, -8, 4, 8), TilePart::handle},
         {control_.adjusted(-4, -6, 4, 6), TilePart::toggle},
-        {info.adjusted(-4, -4, 4, 4), TilePart::info},
+        {infoRect().adjusted(-4, -4, 4, 4), TilePart::info},
         {preview_, TilePart::preview},
         {remove_, TilePart::remove},
     };
@@ -320,7 +354,7 @@ void AffirmationTile::paintButtons(QPainter& painter, const QPalette& palette) c
         painter.setPen(Qt::NoPen);
         painter.setBrush(withAlpha(accent, 0.15));
         painter.drawRoundedRect(QRectF(badge_), 10, 10);
-        painter.setPen(accent);
+        painter.setPen(AppTheme::current().textShade(accent));
         painter.setFont(smallFont(11, QFont::DemiBold));
         painter.drawText(badge_, Qt::AlignCenter, QStringLiteral("Custom"));
     }

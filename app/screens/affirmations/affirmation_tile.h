@@ -30,6 +30,12 @@ public:
     AffirmationTile(const Affirmation& affirmation, const QRect& row, TileState state);
 
     TilePart partAt(const QPoint& point) const;
+    // Where a part sits in the view; empty for a part this tile does not have.
+    QRect partRect(TilePart part) const;
+    bool hasPart(TilePart part) const { return !partRect(part).isEmpty(); }
+    // The "Custom" badge and the conditioning dots; empty when the tile shows none.
+    QRect badgeRect() const;
+    QRect levelRect() const;
     QString toolTip(TilePart part) const;
     void paint(QPainter& painter, const QPalette& palette) const;
 
@@ -39,6 +45,7 @@ public:
 
 private:
     bool hasMetaLine() const;
+    QRect infoRect() const;
     bool hasPlan() const;
     int contentLineLimit() const;
     void paintControl(QPainter& painter, const QPalette& palette) const;

@@ -1,6 +1,7 @@
 #include "screens/affirmations/affirmations_header.h"
 
 #include "theme/app_fonts.h"
+#include "widgets/heading_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,7 +43,7 @@ AffirmationsHeader::AffirmationsHeader(QWidget* parent)
 
 QWidget* AffirmationsHeader::buildNormalRow() {
     auto* row = new QWidget(this);
-    auto* title = new QLabel(QStringLiteral("Affirmations"), row);
+    auto* title = new HeadingLabel(QStringLiteral("Affirmations"), row);
     title->setFont(AppFonts::lora(30, QFont::DemiBold));
     title->setAccessibleName(title->text());
 

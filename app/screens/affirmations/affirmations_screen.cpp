@@ -25,12 +25,12 @@
 #include "theme/app_theme.h"
 #include "theme/status_colours.h"
 #include "widgets/affirmation_status_banner.h"
+#include "widgets/confirm_dialog.h"
 #include "widgets/notice_bar.h"
 #include "widgets/today_hero_card.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -63,6 +63,8 @@ AffirmationsScreen::AffirmationsScreen(AppServices& services, const Clock& clock
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
+    // The page scrolls to whatever control has the focus; it is no stop of its own.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setWidget(buildContent());
@@ -258,6 +260,17 @@ void AffirmationsScreen::refreshNow() {
         refresh();
 }
 
+void AffirmationsScreen::orderTabs() {
+    // The pills are made after the list, but the keyboard meets them where the eye does:
+    // between the search field and the list.
+    QWidget* previous = clearSearch_;
+    for (QPushButton* pill : pills_->pills()) {
+        setTabOrder(previous, pill);
+        previous = pill;
+    }
+    setTabOrder(previous, list_);
+}
+
 void AffirmationsScreen::refresh() {
     refreshPending_ = false;
     const AffirmationService& service = services_.affirmations;
@@ -292,6 +305,7 @@ void AffirmationsScreen::refresh() {
     pillCategories.sort();
     pills_->setVisible(!pillCategories.isEmpty());
     pills_->show(pillCategories, filter_);
+    orderTabs();
     total_->setCount(static_cast<int>(all.size()));
     active_->setCount(activeCount);
     custom_->setCount(customCount);
@@ -414,31 +428,25 @@ void AffirmationsScreen::change(const char* what, const std::function<void()>& a
 }
 
 void AffirmationsScreen::confirmDelete(const Affirmation& affirmation) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Delete Affirmation"),
-                    QStringLiteral("Are you sure you want to delete this affirmation?\n\n\"%1\"")
-                        .arg(affirmation.content()),
-                    QMessageBox::NoButton, this);
-    box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-    QPushButton* remove = box.addButton(QStringLiteral("Delete"), QMessageBox::DestructiveRole);
-    remove->setStyleSheet(QStringLiteral("background-color: #EF4444;"));
-    box.exec();
-    if (box.clickedButton() == remove)
+    const bool confirmed = ConfirmDialog::ask(
+        QStringLiteral("Delete Affirmation"),
+        QStringLiteral("Are you sure you want to delete this affirmation?\n\n\"%1\"")
+            .arg(affirmation.content()),
+        QStringLiteral("Delete"), this);
+    if (confirmed)
         change("delete",
                [this, id = affirmation.id()] { services_.affirmations.deleteAffirmation(id); });
 }
 
 void AffirmationsScreen::confirmBulkDelete() {
     const int count = static_cast<int>(selectedOrder_.size());
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Delete Affirmations"),
-                    QStringLiteral("Are you sure you want to delete %1 affirmation%2?")
-                        .arg(count)
-                        .arg(plural(count)),
-                    QMessageBox::NoButton, this);
-    box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-    QPushButton* remove = box.addButton(QStringLiteral("Delete"), QMessageBox::DestructiveRole);
-    remove->setStyleSheet(QStringLiteral("background-color: #EF4444;"));
-    box.exec();
-    if (box.clickedButton() != remove)
+    const bool confirmed =
+        ConfirmDialog::ask(QStringLiteral("Delete Affirmations"),
+                           QStringLiteral("Are you sure you want to delete %1 affirmation%2?")
+                               .arg(count)
+                               .arg(plural(count)),
+                           QStringLiteral("Delete"), this);
+    if (!confirmed)
         return;
     change("delete", [this, ids = selected_] { services_.affirmations.deleteAffirmations(ids); });
     exitSelectionMode();

@@ -93,6 +93,7 @@ private:
     void connectList();
     void scheduleRefresh();
     void refresh();
+    void orderTabs();
     void setQuery(const QString& query);
     void reorder(int oldIndex, int newIndex);
     void showSelectionState();

@@ -11,11 +11,13 @@ namespace brevola {
 FilterPills::FilterPills(QWidget* parent) : QWidget(parent) {
     new FlowLayout(this, 8);
     // Accent when chosen, a quiet outline otherwise.
-    setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: transparent; color: palette(text);"
-        " border: 1px solid palette(mid); border-radius: 15px; padding: 5px 14px; }"
-        "QPushButton:checked { background-color: #E8825F; color: #FFFFFF; border-color: #E8825F; }"
-        "QPushButton:focus { border-color: #E8825F; }"));
+    setStyleSheet(
+        QStringLiteral("QPushButton { background-color: transparent; color: palette(text);"
+                       " border: 1px solid palette(mid); border-radius: 15px; padding: 5px 14px; }"
+                       "QPushButton:checked { background-color: palette(highlight); color: "
+                       "palette(highlighted-text);"
+                       " border-color: palette(highlight); }"
+                       "QPushButton:focus { border-color: palette(highlight); }"));
 }
 
 void FilterPills::show(const QStringList& categories, const std::optional<QString>& filter) {

@@ -22,6 +22,8 @@ public:
 
     // The pill of a category id, or of "All" for none.
     QPushButton* pill(const std::optional<QString>& category) const;
+    // "All" first, then the categories' pills in order.
+    const QList<QPushButton*>& pills() const { return pills_; }
 
 signals:
     // The "All" pill chooses none.

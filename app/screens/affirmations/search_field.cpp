@@ -16,7 +16,12 @@ constexpr int kIconSize = 16;
 SearchField::SearchField(QWidget* parent) : QLineEdit(parent), icon_(new QAction(this)) {
     setPlaceholderText(QStringLiteral("Search affirmations..."));
     setAccessibleName(QStringLiteral("Search affirmations"));
+    // The icon only marks the field: named for assistive tools, and no stop for the keyboard.
+    icon_->setText(QStringLiteral("Search"));
     addAction(icon_, QLineEdit::LeadingPosition);
+    for (QObject* shown : icon_->associatedObjects())
+        if (auto* button = qobject_cast<QWidget*>(shown); button && button != this)
+            button->setFocusPolicy(Qt::NoFocus);
     followPalette();
 }
 

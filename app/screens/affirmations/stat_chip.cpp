@@ -1,5 +1,9 @@
 #include "screens/affirmations/stat_chip.h"
 
+#include "theme/app_theme.h"
+#include "widgets/accessible_controls.h"
+
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -15,15 +19,26 @@ StatChip::StatChip(const QString& label, const QColor& colour, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 6, 12, 6);
     layout->addWidget(text_);
-    setFocusPolicy(Qt::TabFocus);
+    // Read, not reached: a counter is no stop for the keyboard.
+    exposeAsText(*this);
     setCount(0);
 }
 
 void StatChip::setCount(int count) {
-    const QString style =
-        colour_.isValid() ? QStringLiteral(" style=\"color:%1\"").arg(colour_.name()) : QString();
+    count_ = count;
+    const QString style = colour_.isValid()
+                              ? QStringLiteral(" style=\"color:%1\"")
+                                    .arg(AppTheme::current().textShade(colour_).name())
+                              : QString();
     text_->setText(QStringLiteral("%1: <b%2>%3</b>").arg(label_.toHtmlEscaped(), style).arg(count));
     setAccessibleName(QStringLiteral("%1: %2").arg(label_).arg(count));
+}
+
+void StatChip::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A new look brings its own shade for the number.
+    if (event->type() == QEvent::PaletteChange)
+        setCount(count_);
 }
 
 QString StatChip::text() const {

@@ -7,7 +7,8 @@ class QLabel;
 
 namespace brevola {
 
-// A small counter: a label and a number, the number in the chip's colour. Read to
+// A small counter: a label and a number, the number in the look's text shade of the chip's
+// colour. Read to
 // assistive technology as "{label}: {count}".
 class StatChip : public QWidget {
     Q_OBJECT
@@ -18,8 +19,12 @@ public:
     void setCount(int count);
     QString text() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QString label_;
+    int count_ = 0;
     QColor colour_;
     QLabel* text_;
 };

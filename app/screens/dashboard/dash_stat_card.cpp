@@ -1,8 +1,10 @@
 #include "screens/dashboard/dash_stat_card.h"
 
+#include "theme/app_theme.h"
 #include "theme/style_roles.h"
 #include "widgets/line_icon_label.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -17,14 +19,13 @@ constexpr int kValuePixelSize = 28;
 
 DashStatCard::DashStatCard(LineIcon icon, const QString& label, std::optional<QColor> colour,
                            QWidget* parent)
-    : QFrame(parent), label_(label), value_(new QLabel(this)) {
+    : QFrame(parent), label_(label), colour_(colour), value_(new QLabel(this)) {
     markAsCard(*this);
     setTextStyle(*value_, TextStyle::HeadlineLarge);
     QFont font = value_->font();
     font.setPixelSize(kValuePixelSize);
     value_->setFont(font);
-    if (colour)
-        value_->setStyleSheet(QStringLiteral("color: %1;").arg(colour->name()));
+    colourValue();
 
     auto* caption = new QLabel(label, this);
     setTextStyle(*caption, TextStyle::BodyMedium);
@@ -40,6 +41,23 @@ DashStatCard::DashStatCard(LineIcon icon, const QString& label, std::optional<QC
 void DashStatCard::setValue(const QString& value) {
     value_->setText(value);
     setAccessibleName(label_ + QStringLiteral(": ") + value);
+}
+
+void DashStatCard::colourValue() {
+    // The figure is text: the look's readable shade of the card's hue.
+    if (colour_)
+        value_->setStyleSheet(QStringLiteral("color: %1;").arg(valueColour().name()));
+}
+
+QColor DashStatCard::valueColour() const {
+    return colour_ ? AppTheme::current().textShade(*colour_)
+                   : value_->palette().color(QPalette::WindowText);
+}
+
+void DashStatCard::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colourValue();
 }
 
 QString DashStatCard::value() const {

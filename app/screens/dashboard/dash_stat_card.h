@@ -21,9 +21,16 @@ public:
 
     void setValue(const QString& value);
     QString value() const;
+    QColor valueColour() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
+    void colourValue();
+
     QString label_;
+    std::optional<QColor> colour_;
     QLabel* value_;
 };
 

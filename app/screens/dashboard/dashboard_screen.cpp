@@ -12,6 +12,7 @@
 #include "theme/app_theme.h"
 #include "theme/status_colours.h"
 #include "theme/style_roles.h"
+#include "widgets/heading_label.h"
 #include "widgets/icon_button.h"
 #include "widgets/screen_header.h"
 
@@ -73,7 +74,7 @@ DashboardScreen::DashboardScreen(AppServices& services, const Clock& clock, QWid
     for (int column = 0; column < 3; ++column)
         cards->setColumnStretch(column, 1);
 
-    auto* chartHeading = new QLabel(Strings::lastSevenDays(), content);
+    auto* chartHeading = new HeadingLabel(Strings::lastSevenDays(), content);
     setTextStyle(*chartHeading, TextStyle::TitleLarge);
 
     auto* column = new QVBoxLayout(content);

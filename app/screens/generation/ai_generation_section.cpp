@@ -116,8 +116,30 @@ AIGenerationSection::AIGenerationSection(AppServices& services, QWidget* parent)
     layout->addSpacing(4);
     layout->addWidget(generate_);
     layout->addWidget(description_);
+    // The button exists before the chips above it; the keyboard meets it after them.
+    QWidget* previous = context_;
+    for (QPushButton* chip : std::as_const(chips_)) {
+        setTabOrder(previous, chip);
+        previous = chip;
+    }
+    setTabOrder(previous, generate_);
     retranslate();
     limitContextLength();
+}
+
+AIGenerationSection::Draft AIGenerationSection::draft() const {
+    return {context_->toPlainText(), selected_};
+}
+
+void AIGenerationSection::restore(const Draft& draft) {
+    context_->setPlainText(draft.context);
+    for (const GoalCategoryRow& row : kGoalCategoryRows) {
+        QPushButton& goalChip = chip(row.value);
+        const QSignalBlocker quiet(goalChip);
+        goalChip.setChecked(draft.goals.contains(row.value));
+    }
+    // In the order the user ticked them, which is the order they are saved in.
+    selected_ = draft.goals;
 }
 
 QString AIGenerationSection::errorText() const {

@@ -25,7 +25,17 @@ class AIGenerationSection : public QWidget {
 public:
     static constexpr int kMaxContextLength = 500;
 
+    // What the user has typed and ticked but not yet saved by generating.
+    struct Draft {
+        QString context;
+        QList<GoalCategory> goals;
+    };
+
     explicit AIGenerationSection(AppServices& services, QWidget* parent = nullptr);
+
+    Draft draft() const;
+    // Puts back a draft taken from a section that is being replaced.
+    void restore(const Draft& draft);
 
     // The chosen focus areas in the order they were chosen.
     const QList<GoalCategory>& selectedGoals() const { return selected_; }

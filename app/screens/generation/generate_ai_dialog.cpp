@@ -139,6 +139,9 @@ QCoro::Task<void> GenerateAIDialog::requestAffirmations() {
     if (!self)
         co_return;
     self->error_->setError(failure);
+    // A window does not grow by itself: make room for every wrapped line of the message.
+    self->layout()->activate();
+    self->adjustSize();
     self->setGenerating(false);
 }
 

@@ -9,18 +9,12 @@
 
 namespace brevola {
 
-namespace {
-
-const QColor kUnselectedChip(0x2E, 0x2B, 0x28);
-
-} // namespace
-
 QLabel* makeGoalLabelChip(const QString& text, QWidget* parent) {
     auto* chip = new QLabel(text, parent);
     chip->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px;"
                                        " padding: 3px 10px; }")
                             .arg(withAlpha(AppTheme::accent(), 0.15).name(QColor::HexArgb),
-                                 AppTheme::accent().name()));
+                                 AppTheme::current().textShade(AppTheme::accent()).name()));
     return chip;
 }
 
@@ -29,12 +23,14 @@ QPushButton* makeGoalFilterChip(const QString& text, QWidget* parent) {
     chip->setCheckable(true);
     chip->setAccessibleName(text);
     chip->setCursor(Qt::PointingHandCursor);
-    chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: #F5F0EB; border: none;"
-                                       " border-radius: 10px; padding: 5px 12px; }"
-                                       "QPushButton:checked { background: %2; color: white; }"
-                                       "QPushButton:focus { outline: none; border: 2px solid %3; }")
-                            .arg(kUnselectedChip.name(), AppTheme::accent().name(),
-                                 AppTheme::accent().lighter(140).name()));
+    // Field colour and text colour of the look, accent when ticked: palette roles, so a
+    // change of look repaints the chips.
+    chip->setStyleSheet(
+        QStringLiteral("QPushButton { background: palette(mid); color: palette(text); border: none;"
+                       " border-radius: 10px; padding: 5px 12px; }"
+                       "QPushButton:checked { background: palette(highlight);"
+                       " color: palette(highlighted-text); }"
+                       "QPushButton:focus { outline: none; border: 2px solid palette(text); }"));
     return chip;
 }
 

@@ -2,6 +2,7 @@
 
 #include "l10n/strings.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -23,7 +24,6 @@ constexpr qreal kHoverHighlight = 0.5;
 NavItem::NavItem(LineIcon icon, const QString& label, QWidget* parent)
     : QAbstractButton(parent), icon_(icon) {
     setText(label);
-    setCheckable(true);
     setAccessibleName(label);
     setAccessibleDescription(Strings::navDoubleTapToNavigate());
     setCursor(Qt::PointingHandCursor);
@@ -40,16 +40,20 @@ NavItem::NavItem(LineIcon icon, const QString& label, QWidget* parent)
 }
 
 void NavItem::setSelected(bool selected) {
-    if (selected == isChecked())
+    if (selected == selected_)
         return;
-    setChecked(selected);
+    selected_ = selected;
     setAccessibleDescription(selected ? Strings::navCurrentlySelected()
                                       : Strings::navDoubleTapToNavigate());
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
     fadeHighlight();
 }
 
 qreal NavItem::targetHighlight() const {
-    if (isChecked())
+    if (selected_)
         return 1.0;
     return underMouse() ? kHoverHighlight : 0.0;
 }
@@ -106,7 +110,7 @@ void NavItem::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(area.adjusted(0.75, 0.75, -0.75, -0.75), kRadius, kRadius);
     }
 
-    const bool selected = isChecked();
+    const bool selected = selected_;
     const QColor colour = palette().color(selected ? QPalette::Text : QPalette::PlaceholderText);
     drawLineIcon(painter, icon_,
                  QRectF(kPaddingX, (height() - kIconSize) / 2.0, kIconSize, kIconSize), colour);

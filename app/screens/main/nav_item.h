@@ -8,15 +8,16 @@
 namespace brevola {
 
 // One entry of the sidebar: an icon and a label on a rounded background that fades in
-// when the entry is selected. It is checkable only so assistive technology reports the
-// selected state; a click never changes that state itself, the sidebar does.
+// when the entry is selected. Assistive technology sees a button with a selected state; a
+// click never changes that state itself, the sidebar does.
 class NavItem : public QAbstractButton {
     Q_OBJECT
+    Q_PROPERTY(bool selected READ isSelected)
 
 public:
     NavItem(LineIcon icon, const QString& label, QWidget* parent = nullptr);
 
-    bool isSelected() const { return isChecked(); }
+    bool isSelected() const { return selected_; }
     void setSelected(bool selected);
 
     QSize sizeHint() const override;
@@ -24,7 +25,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void nextCheckState() override {}
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
@@ -34,6 +34,7 @@ private:
     void fadeHighlight();
 
     LineIcon icon_;
+    bool selected_ = false;
     qreal highlight_ = 0.0;
     QVariantAnimation fade_;
 };

@@ -7,6 +7,7 @@
 #include "screens/main/quick_pause_button.h"
 #include "screens/main/status_indicator.h"
 #include "theme/app_fonts.h"
+#include "widgets/heading_label.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -27,7 +28,7 @@ Sidebar::Sidebar(QWidget* parent)
     setFixedWidth(kWidth);
     setAccessibleName(Strings::sidebarNavigation());
 
-    auto* title = new QLabel(Strings::appTitle(), this);
+    auto* title = new HeadingLabel(Strings::appTitle(), this);
     AppFonts::load();
     title->setFont(AppFonts::lora(kTitlePixelSize, QFont::DemiBold));
     title->setAccessibleName(Strings::appTitle());

@@ -1,6 +1,7 @@
 #include "screens/main/status_indicator.h"
 
 #include "l10n/app_localizations.h"
+#include "theme/app_theme.h"
 #include "theme/status_colours.h"
 
 #include <QAccessible>
@@ -71,7 +72,7 @@ void StatusIndicator::paintEvent(QPaintEvent*) {
     painter.setBrush(colour);
     painter.drawEllipse(QRectF(kPaddingX, (height() - kDotSize) / 2.0, kDotSize, kDotSize));
 
-    painter.setPen(colour);
+    painter.setPen(AppTheme::current().textShade(colour));
     const QRect label = rect().adjusted(kPaddingX + kDotSize + kGap, 0, -kPaddingX, 0);
     painter.drawText(label, Qt::AlignVCenter | Qt::AlignLeft, text());
 }

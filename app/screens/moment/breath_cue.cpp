@@ -1,6 +1,7 @@
 #include "screens/moment/breath_cue.h"
 
 #include "theme/colour_alpha.h"
+#include "widgets/accessible_controls.h"
 
 #include <QEasingCurve>
 #include <QPainter>
@@ -18,6 +19,8 @@ constexpr int kTextHeight = 16;
 
 BreathCue::BreathCue(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    exposeAsText(*this);
+    setAccessibleName(QStringLiteral("Take a breath"));
     breath_.setDuration(kBreathMs);
     breath_.setKeyValueAt(0.0, 0.0);
     breath_.setKeyValueAt(0.5, 1.0);

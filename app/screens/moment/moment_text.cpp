@@ -1,6 +1,7 @@
 #include "screens/moment/moment_text.h"
 
 #include "theme/app_fonts.h"
+#include "widgets/accessible_controls.h"
 
 #include <QEasingCurve>
 #include <QPainter>
@@ -13,6 +14,7 @@ namespace brevola {
 MomentText::MomentText(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    exposeAsText(*this);
     fade_.setDuration(kFadeMs);
     fade_.setStartValue(0.0);
     fade_.setEndValue(1.0);
@@ -25,6 +27,7 @@ qreal MomentText::textSizeFor(int width) {
 }
 
 void MomentText::show(const QString& id, const QString& text) {
+    setAccessibleName(text);
     if (id == id_) {
         current_ = text;
         update();

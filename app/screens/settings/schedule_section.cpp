@@ -4,6 +4,7 @@
 #include "data/research_notes.h"
 #include "l10n/app_localizations.h"
 #include "l10n/strings.h"
+#include "screens/settings/chip_button.h"
 #include "screens/settings/day_chips.h"
 #include "screens/settings/settings_controls.h"
 #include "screens/settings/settings_row.h"
@@ -76,6 +77,12 @@ ScheduleSection::ScheduleSection(AppServices& services, QWidget* parent)
     addDivider();
     addRow(daysRow_);
     addRow(days_);
+    // The chips exist before the rows above them; the keyboard meets them in their own row.
+    QWidget* previous = endButton_;
+    for (int day = 1; day <= 7; ++day) {
+        setTabOrder(previous, &days_->chip(day));
+        previous = &days_->chip(day);
+    }
 
     connect(&services_.settings, &SettingsService::changed, this, &ScheduleSection::refresh);
     refresh();

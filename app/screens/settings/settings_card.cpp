@@ -2,6 +2,7 @@
 
 #include "l10n/strings.h"
 #include "theme/style_roles.h"
+#include "widgets/heading_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +21,7 @@ SettingsCard::SettingsCard(const QString& title, QWidget* parent)
     markAsCard(*this);
     setAccessibleName(Strings::settingsSectionName(title));
 
-    auto* heading = new QLabel(title, this);
+    auto* heading = new HeadingLabel(title, this);
     setTextStyle(*heading, TextStyle::TitleLarge);
     heading->setAccessibleName(title);
     header_->setContentsMargins(kPadding, kPadding - 4, kPadding, kPadding - 4);

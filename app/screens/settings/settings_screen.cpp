@@ -10,6 +10,7 @@
 #include "screens/settings/schedule_section.h"
 #include "screens/settings/settings_card.h"
 #include "screens/settings/tts_section.h"
+#include "widgets/heading_label.h"
 #include "widgets/notice_bar.h"
 
 #include <QEvent>
@@ -32,6 +33,8 @@ SettingsScreen::SettingsScreen(AppServices& services, QWidget* parent)
     : QWidget(parent), services_(services), scroll_(new QScrollArea(this)) {
     setAccessibleName(AppLocalizations::navSettings());
     scroll_->setFrameShape(QFrame::NoFrame);
+    // The page scrolls to whatever control has the focus; it is no stop of its own.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* layout = new QVBoxLayout(this);
@@ -43,6 +46,10 @@ SettingsScreen::SettingsScreen(AppServices& services, QWidget* parent)
 QWidget* SettingsScreen::buildGenerationCard(QWidget* page) {
     auto* card = new SettingsCard(AppLocalizations::settingsAIAffirmations(), page);
     auto* section = new AIGenerationSection(services_, card);
+    // Unsaved context and focus areas survive a rebuild of the page.
+    if (generation_ != nullptr)
+        section->restore(generation_->draft());
+    generation_ = section;
     connect(section, &AIGenerationSection::generated, this, [this](int count) {
         if (auto* notices = window()->findChild<NoticeBar*>())
             notices->showNotice(AppLocalizations::settingsGenerateSuccess(count),
@@ -58,7 +65,7 @@ void SettingsScreen::buildPage() {
     column->setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
     column->setSpacing(kSpacing);
 
-    auto* heading = new QLabel(AppLocalizations::navSettings(), page);
+    auto* heading = new HeadingLabel(AppLocalizations::navSettings(), page);
     QFont font = heading->font();
     font.setPixelSize(kHeadingPixelSize);
     font.setBold(true);
@@ -86,7 +93,18 @@ void SettingsScreen::buildPage() {
         delete old;
     }
     scroll_->setWidget(page);
-    scroll_->verticalScrollBar()->setValue(scrolled);
+    restoreScroll(scrolled);
+}
+
+void SettingsScreen::restoreScroll(int value) {
+    scroll_->verticalScrollBar()->setValue(value);
+    // A page that is not laid out yet has no height to scroll; it has one after the
+    // pending layout requests.
+    QTimer::singleShot(0, this, [this, value] {
+        if (QWidget* page = scroll_->widget())
+            page->layout()->activate();
+        scroll_->verticalScrollBar()->setValue(value);
+    });
 }
 
 void SettingsScreen::changeEvent(QEvent* event) {

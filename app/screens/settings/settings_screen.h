@@ -7,11 +7,13 @@ class QVBoxLayout;
 
 namespace brevola {
 
+class AIGenerationSection;
 struct AppServices;
 
 // The settings tab: one scrolling page of cards, one per topic. Every control changes its
 // setting at once; each card follows the settings service, so the page always shows the
-// stored values. A change of language builds the cards afresh in the new language.
+// stored values. A change of language builds the cards afresh in the new language, keeping
+// what the user typed and ticked but has not saved, and the scroll position.
 class SettingsScreen : public QWidget {
     Q_OBJECT
 
@@ -27,9 +29,11 @@ protected:
 private:
     void buildPage();
     QWidget* buildGenerationCard(QWidget* page);
+    void restoreScroll(int value);
 
     AppServices& services_;
     QScrollArea* scroll_;
+    AIGenerationSection* generation_ = nullptr;
     bool rebuildPending_ = false;
 };
 

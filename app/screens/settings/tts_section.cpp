@@ -62,16 +62,6 @@ constexpr int kPadding = 20;
 constexpr int kRowSpacing = 8;
 constexpr int kIconSize = 16;
 
-// The hosted voices keep their English names like the rest of the section; the system
-// voice is the desktop's, so its texts follow the interface language.
-QString voiceLabel(TTSVoice voice) {
-    return voice == TTSVoice::system ? AppLocalizations::ttsSystemVoice() : label(voice);
-}
-QString voiceDescription(TTSVoice voice) {
-    return voice == TTSVoice::system ? AppLocalizations::ttsSystemVoiceDescription()
-                                     : description(voice);
-}
-
 QFrame* divider(QWidget* parent) {
     auto* line = new QFrame(parent);
     markAsDivider(*line);
@@ -129,7 +119,7 @@ TTSSection::TTSSection(AppServices& services, QWidget* parent)
     });
 
     for (const TTSVoiceRow& row : kTTSVoiceRows)
-        voiceBox_->addItem(voiceLabel(row.value), QString::fromLatin1(row.identifier));
+        voiceBox_->addItem(label(row.value), QString::fromLatin1(row.identifier));
     voiceBox_->setAccessibleName(text::voice);
     connect(voiceBox_, &QComboBox::activated, this, &TTSSection::chooseVoice);
 
@@ -218,7 +208,7 @@ void TTSSection::refresh() {
         volumeSlider_->setValue(static_cast<int>(std::lround(settings.ttsVolume * kSliderSteps)));
     }
     speechRows_->setVisible(settings.ttsEnabled);
-    voiceDescription_->setText(voiceDescription(settings.ttsVoice));
+    voiceDescription_->setText(description(settings.ttsVoice));
     volumePercent_->setText(QString::number(std::lround(settings.ttsVolume * 100)) +
                             QLatin1Char('%'));
 

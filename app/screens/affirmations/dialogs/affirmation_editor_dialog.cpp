@@ -8,6 +8,7 @@
 #include "screens/affirmations/dialogs/image_preview.h"
 #include "services/affirmation_service.h"
 #include "services/overlay_service.h"
+#include "widgets/dialog_parts.h"
 #include "widgets/length_counter.h"
 #include "widgets/notice_bar.h"
 
@@ -119,9 +120,7 @@ AffirmationEditorDialog::AffirmationEditorDialog(AppServices& services, NoticeBa
     scroll_->setMinimumWidth(kContentWidth + 16);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setProperty("flat", true);
+    buttons->addButton(secondaryButton(QStringLiteral("Cancel")), QDialogButtonBox::RejectRole);
     save_ = buttons->addButton(isEditing() ? QStringLiteral("Save") : QStringLiteral("Add"),
                                QDialogButtonBox::ActionRole);
     save_->setDefault(true);
@@ -136,6 +135,8 @@ AffirmationEditorDialog::AffirmationEditorDialog(AppServices& services, NoticeBa
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
+    layout->setSpacing(12);
+    layout->addWidget(dialogHeading(windowTitle(), this));
     layout->addWidget(scroll_, 1);
     layout->addWidget(buttons);
 

@@ -3,10 +3,12 @@
 #include "core/logging.h"
 #include "models/affirmation.h"
 #include "services/affirmation_service.h"
+#include "widgets/dialog_parts.h"
 #include "widgets/length_counter.h"
 #include "widgets/notice_bar.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,15 +30,15 @@ BulkAddDialog::BulkAddDialog(AffirmationService& affirmations, NoticeBar& notice
     text_->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid palette(mid); }"));
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setProperty("flat", true);
+    buttons->addButton(secondaryButton(QStringLiteral("Cancel")), QDialogButtonBox::RejectRole);
     addAll_ = buttons->addButton(QStringLiteral("Add All"), QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(addAll_, &QPushButton::clicked, this, &BulkAddDialog::addAll);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
+    layout->setSpacing(12);
+    layout->addWidget(dialogHeading(windowTitle(), this));
     layout->addWidget(text_);
     layout->addWidget(counter_);
     layout->addWidget(buttons);

@@ -1,0 +1,68 @@
+#include "widgets/confirm_dialog.h"
+
+#include "theme/app_theme.h"
+#include "theme/style_roles.h"
+#include "widgets/dialog_parts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brevola {
+
+namespace {
+
+constexpr int kPadding = 24;
+constexpr int kWidth = 420;
+
+} // namespace
+
+ConfirmDialog::ConfirmDialog(const QString& title, const QString& question, const QString& action,
+                             QWidget* parent)
+    : QDialog(parent), question_(new QLabel(question, this)),
+      cancel_(secondaryButton(QStringLiteral("Cancel"), this)),
+      action_(new QPushButton(action, this)) {
+    setWindowTitle(title);
+    setModal(true);
+    setFixedWidth(kWidth);
+
+    QLabel* heading = dialogHeading(title, this);
+    setTextStyle(*question_, TextStyle::BodyLarge);
+    question_->setWordWrap(true);
+    question_->setTextFormat(Qt::PlainText);
+
+    cancel_->setDefault(true);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    action_->setAutoDefault(false);
+    // Red, as everything that destroys data.
+    action_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; }")
+                               .arg(AppTheme::error().name()));
+    connect(action_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel_);
+    buttons->addWidget(action_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    layout->setSpacing(16);
+    layout->addWidget(heading);
+    layout->addWidget(question_);
+    layout->addLayout(buttons);
+    cancel_->setFocus();
+}
+
+QString ConfirmDialog::question() const {
+    return question_->text();
+}
+
+bool ConfirmDialog::ask(const QString& title, const QString& question, const QString& action,
+                        QWidget* parent) {
+    ConfirmDialog dialog(title, question, action, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace brevola

@@ -1,0 +1,23 @@
+#include "widgets/dialog_parts.h"
+
+#include "theme/style_roles.h"
+#include "widgets/heading_label.h"
+
+#include <QPushButton>
+
+namespace brevola {
+
+QLabel* dialogHeading(const QString& title, QWidget* parent) {
+    auto* heading = new HeadingLabel(title, parent);
+    setTextStyle(*heading, TextStyle::HeadlineSmall);
+    return heading;
+}
+
+QPushButton* secondaryButton(const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace brevola

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace brevola {
+
+// The dialog's title inside it, as a heading: a desktop may draw no window frame to carry
+// the window title.
+QLabel* dialogHeading(const QString& title, QWidget* parent);
+
+// A text button for the secondary choice ("Cancel") beside a filled main action. Made flat
+// before it is laid out: the style sheet reads the flag when the button is first polished.
+QPushButton* secondaryButton(const QString& text, QWidget* parent = nullptr);
+
+} // namespace brevola
