@@ -20,6 +20,7 @@ QByteArray reasonPhrase(int status) {
         {201, "Created"},
         {301, "Moved Permanently"},
         {302, "Found"},
+        {303, "See Other"},
         {307, "Temporary Redirect"},
         {308, "Permanent Redirect"},
         {400, "Bad Request"},

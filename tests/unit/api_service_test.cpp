@@ -294,3 +294,22 @@ TEST_F(ApiClient, NamesItselfAndSendsNoLanguage) {
               (QStringList{"accept-encoding", "accept-language", "connection", "content-length",
                            "content-type", "host", "user-agent", "x-device-token"}));
 }
+
+// A 307 or 308 within the server would need the body sent again, which a request that is
+// sent only once cannot do; the moves that turn into a GET are followed.
+TEST_F(ApiClient, RedirectWithinTheServerIsFollowed) {
+    const QString moved = QStringLiteral("/api/v1/moved");
+    nlohmann::json texts = nlohmann::json::array();
+    for (const QString& text : ApiTestServer::generatedTexts())
+        texts.push_back(text.toStdString());
+    server.setReply(moved, Reply::json(200, {{"affirmations", texts}}));
+    for (const int status : {301, 302, 303}) {
+        SCOPED_TRACE(status);
+        server.setReply(ApiTestServer::kGeneratePath,
+                        Reply::redirect(status, server.baseUrl() + moved));
+        EXPECT_EQ(test::waitFor(api.generateAffirmations(kGoals, QStringLiteral("first_person")))
+                      .affirmations,
+                  ApiTestServer::generatedTexts());
+        EXPECT_EQ(server.requestsTo(moved).last().headers.value("x-device-token"), kToken.toUtf8());
+    }
+}
