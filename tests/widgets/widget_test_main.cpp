@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QByteArray>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "l10n/app_localizations_delegate.h"
+#include "support/private_sound_server.h"
 
 namespace {
 
@@ -42,6 +44,10 @@ int main(int argc, char* argv[]) {
     // Qt's own file panels, whatever the desktop offers, so tests can fill them in.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
+    // A sound server from the start: Qt Multimedia looks for sound devices once, so one
+    // started later by a test that listens would go unheard.
+    if (!QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
+        brevola::test::PrivateSoundServer::shared();
     previousHandler = qInstallMessageHandler(failOnWarning);
     // Tests read the interface texts in English unless they switch the language.
     brevola::AppLocalizationsDelegate::load(QLocale(QLocale::English));
