@@ -5,7 +5,8 @@
 #include <span>
 
 // Every key of the interface catalogue. The keys are the ids of the Linguist catalogues
-// under translations/; plain keys are texts, number keys take one integer for "%1".
+// under translations/; plain keys are texts, number keys take one integer for "%1", text keys one
+// text.
 #define BREVOLA_CATALOGUE_PLAIN_KEYS(X)                                                            \
     X(navDashboard)                                                                                \
     X(navAffirmations)                                                                             \
@@ -125,13 +126,20 @@
     X(apiErrorUnauthorised)                                                                        \
     X(apiErrorNotFound)                                                                            \
     X(apiErrorTimeout)                                                                             \
-    X(apiErrorUnknown)
+    X(apiErrorUnknown)                                                                             \
+    X(modelServerNoAffirmations)
 
 #define BREVOLA_CATALOGUE_NUMBER_KEYS(X)                                                           \
     X(settingsDurationMs)                                                                          \
     X(settingsFontSizePt)                                                                          \
     X(settingsActiveDaysCount)                                                                     \
-    X(settingsGenerateSuccess)
+    X(settingsGenerateSuccess)                                                                     \
+    X(modelServerStatus)
+
+// Keys that take one text for "%1".
+#define BREVOLA_CATALOGUE_TEXT_KEYS(X)                                                             \
+    X(modelServerModelUnknown)                                                                     \
+    X(modelServerSaid)
 
 namespace brevola {
 
@@ -152,6 +160,13 @@ public:
     }
     BREVOLA_CATALOGUE_NUMBER_KEYS(BREVOLA_NUMBER_ACCESSOR)
 #undef BREVOLA_NUMBER_ACCESSOR
+
+#define BREVOLA_TEXT_ACCESSOR(key)                                                                 \
+    static QString key(const QString& value) {                                                     \
+        return text(#key).arg(value);                                                              \
+    }
+    BREVOLA_CATALOGUE_TEXT_KEYS(BREVOLA_TEXT_ACCESSOR)
+#undef BREVOLA_TEXT_ACCESSOR
 
     // Every key, for checks over the whole catalogue.
     static std::span<const char* const> keys();

@@ -16,6 +16,8 @@ struct CachedAudio {
     TTSVoice voice = TTSVoice::whisper;
     QString filePath;
     QDateTime createdAt;
+    // The microseconds past createdAt's millisecond (0 to 999), kept as the index had them.
+    int createdAtMicroseconds = 0;
     // Written as 0 and kept when read; nothing uses it.
     qint64 durationMs = 0;
 

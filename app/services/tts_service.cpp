@@ -4,6 +4,7 @@
 #include "core/logging.h"
 #include "services/network/json_body.h"
 #include "services/network/json_post.h"
+#include "services/speech/cache_files.h"
 #include "services/speech/system_voice_player.h"
 
 #include <QDir>
@@ -81,6 +82,12 @@ void TTSService::loadCachedAudioIndex() {
     QFile file(*cacheFolder_ + QLatin1Char('/') + kIndexName);
     if (!file.exists())
         return;
+    // Opening a pipe put there in its place would wait for a writer for ever.
+    if (!CacheFiles::isCachedFile(*cacheFolder_, file.fileName())) {
+        qCWarning(lcSpeech).noquote() << "[TTSService] The speech cache index is not a plain file;"
+                                      << "the cache starts empty.";
+        return;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcSpeech).noquote()
             << "[TTSService] Cannot read the speech cache index:" << file.errorString();
@@ -97,7 +104,8 @@ std::optional<QString> TTSService::getCachedAudioPath(const QString& affirmation
                                                       std::optional<TTSVoice> voice) const {
     const CachedAudio* entry =
         cache_.find(speechCacheKey(affirmationId, voice.value_or(currentVoice_)));
-    if (!entry || !QFileInfo::exists(entry->filePath))
+    // The index is a file anyone could edit: only a plain file of the cache folder is played.
+    if (!entry || !cacheFolder_ || !CacheFiles::isCachedFile(*cacheFolder_, entry->filePath))
         return std::nullopt;
     return entry->filePath;
 }
@@ -129,6 +137,8 @@ QString TTSService::storeAudio(const QString& affirmationId, TTSVoice voice,
     if (!cacheFolder_)
         throw std::runtime_error("there is no speech cache folder");
     const QString path = audioFilePath(affirmationId, voice);
+    if (QFileInfo(path).absolutePath() != QFileInfo(*cacheFolder_).absoluteFilePath())
+        throw std::runtime_error("the audio file would land outside the speech cache folder");
     writeWhole(path, audio);
     cache_.put(CachedAudio{.affirmationId = affirmationId,
                            .voice = voice,
@@ -161,7 +171,9 @@ QCoro::Task<void> TTSService::playAffirmation(QString affirmationId, QString tex
     if (currentVoice_ == TTSVoice::system) {
         if (systemVoice_) {
             systemVoice_->setVolume(volume_);
-            co_await systemVoice_->playAffirmation(affirmationId, text);
+            // A statement of its own: g++ 12 destroys temporaries of a co_await twice.
+            QCoro::Task<void> speaking = systemVoice_->playAffirmation(affirmationId, text);
+            co_await speaking;
         }
         co_return;
     }
@@ -217,8 +229,7 @@ void TTSService::clearCache() {
 }
 
 QString TTSService::audioFilePath(const QString& affirmationId, TTSVoice voice) const {
-    return *cacheFolder_ + QLatin1Char('/') + speechCacheKey(affirmationId, voice) +
-           QStringLiteral(".mp3");
+    return *cacheFolder_ + QLatin1Char('/') + CacheFiles::fileName(affirmationId, voice);
 }
 
 void TTSService::setGenerating(bool generating) {

@@ -4,6 +4,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/socket.h>
+
 #include <stdexcept>
 
 namespace brevola::test {
@@ -16,6 +18,11 @@ QByteArray reasonPhrase(int status) {
     static const QHash<int, QByteArray> phrases{
         {200, "OK"},
         {201, "Created"},
+        {301, "Moved Permanently"},
+        {302, "Found"},
+        {303, "See Other"},
+        {307, "Temporary Redirect"},
+        {308, "Permanent Redirect"},
         {400, "Bad Request"},
         {401, "Unauthorized"},
         {403, "Forbidden"},
@@ -70,6 +77,18 @@ ApiTestServer::Reply ApiTestServer::Reply::silence() {
     return reply;
 }
 
+ApiTestServer::Reply ApiTestServer::Reply::connectionReset() {
+    Reply reply;
+    reply.reset = true;
+    return reply;
+}
+
+ApiTestServer::Reply ApiTestServer::Reply::redirect(int status, const QString& location) {
+    Reply reply = empty(status);
+    reply.headers.append({"Location", location.toUtf8()});
+    return reply;
+}
+
 ApiTestServer::Reply ApiTestServer::Reply::after(std::chrono::milliseconds wait) const {
     Reply later = *this;
     later.delay = wait;
@@ -109,6 +128,10 @@ QString ApiTestServer::baseUrl() const {
 
 void ApiTestServer::setReply(const QString& path, Reply reply) {
     replies_.insert(path, std::move(reply));
+}
+
+void ApiTestServer::queueReply(const QString& path, Reply reply) {
+    queued_[path].append(std::move(reply));
 }
 
 QList<ApiTestServer::Request> ApiTestServer::requestsTo(const QString& path) const {
@@ -170,18 +193,34 @@ void ApiTestServer::answerBuffered(QTcpSocket* socket) {
         requests_.append(request);
         answer(socket, request);
         emit requestReceived(request.path);
+        if (!buffers_.contains(socket))
+            return; // the answer was a reset
     }
 }
 
 void ApiTestServer::answer(QTcpSocket* socket, const Request& request) {
-    const Reply reply = replies_.value(
-        request.path, Reply::json(404, {{"code", "NOT_FOUND"}, {"error", "No such endpoint"}}));
+    QList<Reply>& queued = queued_[request.path];
+    const Reply reply =
+        !queued.isEmpty()
+            ? queued.takeFirst()
+            : replies_.value(request.path, Reply::json(404, {{"code", "NOT_FOUND"},
+                                                             {"error", "No such endpoint"}}));
     if (reply.silent)
         return;
+    if (reply.reset) {
+        // Closing with a zero linger time sends a reset instead of an orderly end.
+        const linger abrupt{1, 0};
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abrupt,
+                     sizeof(abrupt));
+        socket->abort();
+        return;
+    }
     QByteArray head =
         "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     head += "Content-Type: " + reply.contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    for (const auto& [name, value] : reply.headers)
+        head += name + ": " + value + "\r\n";
     head += "Connection: keep-alive\r\n\r\n";
     QTimer::singleShot(reply.delay, socket,
                        [socket, bytes = head + reply.body] { socket->write(bytes); });

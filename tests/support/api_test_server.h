@@ -35,11 +35,18 @@ public:
         bool silent = false;
         // How long the server takes before it answers.
         std::chrono::milliseconds delay{0};
+        // The request is read and the connection reset without an answer.
+        bool reset = false;
+        // Header lines besides Content-Type and Content-Length, e.g. Location.
+        QList<QPair<QByteArray, QByteArray>> headers{};
 
         static Reply json(int status, const nlohmann::json& body);
         static Reply html(int status);
         static Reply empty(int status);
         static Reply silence();
+        static Reply connectionReset();
+        // A redirect of the given status (307 keeps the method and body) to the address.
+        static Reply redirect(int status, const QString& location);
         Reply after(std::chrono::milliseconds wait) const;
     };
 
@@ -64,6 +71,9 @@ public:
 
     // Every later request to the path gets this reply.
     void setReply(const QString& path, Reply reply);
+    // The next request to the path gets this reply, before any set with setReply; several
+    // are given in turn.
+    void queueReply(const QString& path, Reply reply);
     QList<Request> requests() const { return requests_; }
     QList<Request> requestsTo(const QString& path) const;
 
@@ -85,6 +95,7 @@ private:
 
     QTcpServer listener_;
     QHash<QString, Reply> replies_;
+    QHash<QString, QList<Reply>> queued_;
     QHash<QTcpSocket*, QByteArray> buffers_;
     QList<Request> requests_;
 };

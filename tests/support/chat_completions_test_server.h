@@ -24,6 +24,8 @@ public:
     QString baseUrl() const { return http_.baseUrl(); }
 
     void setChatReply(Reply reply) { http_.setReply(kChatPath, std::move(reply)); }
+    // The next completion gets this reply; later ones the usual one.
+    void queueChatReply(Reply reply) { http_.queueReply(kChatPath, std::move(reply)); }
     void setModelsReply(Reply reply) { http_.setReply(kModelsPath, std::move(reply)); }
     QList<Request> chatRequests() const { return http_.requestsTo(kChatPath); }
     QList<Request> requests() const { return http_.requests(); }

@@ -30,6 +30,11 @@ PrivateSoundServer::PrivateSoundServer() {
         qputenv("PULSE_SERVER", (QStringLiteral("unix:") + socket).toUtf8());
 }
 
+PrivateSoundServer& PrivateSoundServer::shared() {
+    static PrivateSoundServer server;
+    return server;
+}
+
 PrivateSoundServer::~PrivateSoundServer() {
     if (daemon_.state() != QProcess::NotRunning) {
         daemon_.terminate();

@@ -14,6 +14,10 @@ public:
     PrivateSoundServer();
     ~PrivateSoundServer();
 
+    // One server for the whole test program: Qt Multimedia keeps its first connection to
+    // a sound server for the life of the process, so a second server would go unheard.
+    static PrivateSoundServer& shared();
+
     bool isRunning() const { return running_; }
 
 private:

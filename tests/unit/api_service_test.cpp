@@ -1,6 +1,7 @@
 #include "build_settings.h"
 #include "services/api_service.h"
 #include "support/api_test_server.h"
+#include "support/captured_log.h"
 #include "support/wait_for.h"
 
 #include <QElapsedTimer>
@@ -256,4 +257,60 @@ TEST(ApiServerAddress, EnvironmentOverridesTheBuildSettingAndTrailingSlashIsDrop
     EXPECT_EQ(built.endpoint(ApiService::kGeneratePath),
               QUrl(QStringLiteral(BREVOLA_API_URL "/api/v1/generate-affirmations")));
     EXPECT_TRUE(built.isUsable());
+}
+
+// The device token is for the API server alone: a redirect elsewhere is not followed.
+TEST_F(ApiClient, RedirectToAnotherServerIsANetworkErrorAndTheTokenStaysHome) {
+    ApiTestServer elsewhere;
+    CapturedLog log;
+    for (const int status : {307, 308, 302}) {
+        server.setReply(
+            ApiTestServer::kGeneratePath,
+            Reply::redirect(status, elsewhere.baseUrl() + ApiTestServer::kGeneratePath));
+        EXPECT_EQ(failureCode(api), QStringLiteral("NETWORK_ERROR")) << status;
+    }
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+    EXPECT_EQ(server.requests().size(), 3);
+    EXPECT_TRUE(log.text().contains(elsewhere.baseUrl())) << log.text().toStdString();
+    EXPECT_FALSE(log.text().contains(kToken));
+}
+
+TEST_F(ApiClient, ResetConnectionSendsTheRequestOnce) {
+    server.setReply(ApiTestServer::kGeneratePath, Reply::connectionReset());
+    EXPECT_EQ(failureCode(api), QStringLiteral("NETWORK_ERROR"));
+    QTest::qWait(300); // time for a second attempt to arrive, if one were made
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(ApiClient, NamesItselfAndSendsNoLanguage) {
+    test::waitFor(api.generateAffirmations(kGoals, QStringLiteral("first_person")));
+    const ApiTestServer::Request request = server.requests().first();
+    EXPECT_EQ(request.headers.value("user-agent"), QByteArrayLiteral("Brevola/" BREVOLA_VERSION));
+    EXPECT_EQ(request.headers.value("accept-language", "*"), "*");
+    QStringList names;
+    for (const QByteArray& name : request.headers.keys())
+        names.append(QString::fromLatin1(name));
+    names.sort();
+    EXPECT_EQ(names,
+              (QStringList{"accept-encoding", "accept-language", "connection", "content-length",
+                           "content-type", "host", "user-agent", "x-device-token"}));
+}
+
+// A 307 or 308 within the server would need the body sent again, which a request that is
+// sent only once cannot do; the moves that turn into a GET are followed.
+TEST_F(ApiClient, RedirectWithinTheServerIsFollowed) {
+    const QString moved = QStringLiteral("/api/v1/moved");
+    nlohmann::json texts = nlohmann::json::array();
+    for (const QString& text : ApiTestServer::generatedTexts())
+        texts.push_back(text.toStdString());
+    server.setReply(moved, Reply::json(200, {{"affirmations", texts}}));
+    for (const int status : {301, 302, 303}) {
+        SCOPED_TRACE(status);
+        server.setReply(ApiTestServer::kGeneratePath,
+                        Reply::redirect(status, server.baseUrl() + moved));
+        EXPECT_EQ(test::waitFor(api.generateAffirmations(kGoals, QStringLiteral("first_person")))
+                      .affirmations,
+                  ApiTestServer::generatedTexts());
+        EXPECT_EQ(server.requestsTo(moved).last().headers.value("x-device-token"), kToken.toUtf8());
+    }
 }

@@ -1,3 +1,4 @@
+#include "l10n/error_codes.h"
 #include "services/network/api_exception.h"
 #include "services/network/chat_completions_client.h"
 #include "support/api_test_server.h"
@@ -108,82 +109,148 @@ TEST_F(OwnModelServer, RootAndV1AddressesReachTheSameEndpoint) {
     EXPECT_EQ(server.chatRequests().size(), 3);
 }
 
-TEST_F(OwnModelServer, MessageInACodeFenceOrAfterThinkingIsRead) {
-    const QString list = QString::fromStdString(nlohmann::json{
-        {"affirmations", ChatCompletionsTestServer::jsonArray(ChatCompletionsTestServer::texts())}}
-                                                    .dump());
-    for (const QString& message :
-         {QStringLiteral("```json\n%1\n```").arg(list),
-          QStringLiteral("<think>They want JSON.</think>\n%1").arg(list)}) {
-        server.setChatReply(ChatCompletionsTestServer::completion(message));
-        EXPECT_EQ(generate().affirmations, ChatCompletionsTestServer::texts())
-            << message.toStdString();
+struct AnswerCase {
+    const char* name;
+    QString message;
+    QStringList expected;
+};
+
+// Small local models rarely answer in exactly the form asked for; whatever list of texts an
+// answer holds is taken.
+TEST_F(OwnModelServer, AnswersAreReadLeniently) {
+    using Server = ChatCompletionsTestServer;
+    const QStringList fifteen = Server::texts();
+    const QString object =
+        QString::fromStdString(nlohmann::json{{"affirmations", Server::jsonArray(fifteen)}}.dump());
+    const QString bare = QString::fromStdString(Server::jsonArray(fifteen).dump());
+    const AnswerCase cases[] = {
+        {"exactly 15", object, fifteen},
+        {"14",
+         QString::fromStdString(
+             nlohmann::json{{"affirmations", Server::jsonArray(Server::texts(14))}}.dump()),
+         Server::texts(14)},
+        {"16, cut to 15",
+         QString::fromStdString(
+             nlohmann::json{{"affirmations", Server::jsonArray(Server::texts(16))}}.dump()),
+         fifteen},
+        {"bare array", bare, fifteen},
+        {"other member name",
+         QString::fromStdString(nlohmann::json{{"items", Server::jsonArray(fifteen)}}.dump()),
+         fifteen},
+        {"prose then JSON", QStringLiteral("Sure! Here they are:\n%1\nEnjoy.").arg(object),
+         fifteen},
+        {"fenced", QStringLiteral("```json\n%1\n```").arg(object), fifteen},
+        {"thinking then JSON",
+         QStringLiteral("<think>They want [a list]. {ok}</think>\n%1").arg(bare), fifteen},
+        {"numbered list",
+         QStringLiteral("Here you go:\n1. I am calm\n2) I am strong\n3. \"I rest well\"\n"),
+         {"I am calm", "I am strong", "I rest well"}},
+        {"bulleted list",
+         QStringLiteral("- I am calm\n* I am strong\n\u2022 **I rest well**"),
+         {"I am calm", "I am strong", "I rest well"}},
+        {"blanks and repeats dropped",
+         QStringLiteral(R"(["  I am calm ", "", "I am calm", "i am CALM", 7, "I rest"])"),
+         {"I am calm", "I rest"}},
+    };
+    for (const AnswerCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        server.setChatReply(ChatCompletionsTestServer::completion(row.message));
+        EXPECT_EQ(generate().affirmations, row.expected);
     }
+}
+
+TEST_F(OwnModelServer, AsksForAJsonSchemaAndDropsItWhenTheServerRefusesIt) {
+    generate();
+    const nlohmann::ordered_json asked = server.chatRequests().last().json();
+    EXPECT_EQ(asked["response_format"]["type"], "json_schema");
+    EXPECT_EQ(
+        asked["response_format"]["json_schema"]["schema"]["properties"]["affirmations"]["type"],
+        "array");
+
+    server.queueChatReply(
+        Reply::json(400, {{"error", {{"message", "response_format is not supported"}}}}));
+    EXPECT_EQ(generate().affirmations, ChatCompletionsTestServer::texts());
+    const QList<ApiTestServer::Request> requests = server.chatRequests();
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_TRUE(requests[1].json().contains("response_format"));
+    EXPECT_FALSE(requests[2].json().contains("response_format"));
 }
 
 struct FailedReply {
     const char* name;
     Reply reply;
-    const char* code;
+    QString code;
+    std::optional<QString> detail = std::nullopt;
 };
 
 class OwnModelServerFailure : public OwnModelServer,
                               public ::testing::WithParamInterface<FailedReply> {};
 
-TEST_P(OwnModelServerFailure, BecomesTheHostedErrorCodeAndNeverAPartialList) {
+TEST_P(OwnModelServerFailure, NamesTheCause) {
     server.setChatReply(GetParam().reply);
-    EXPECT_EQ(failureCode(), QString::fromLatin1(GetParam().code));
+    try {
+        generate();
+        ADD_FAILURE() << "no ApiException";
+    } catch (const ApiException& failure) {
+        EXPECT_EQ(failure.code(), GetParam().code);
+        EXPECT_EQ(failure.detail(), GetParam().detail);
+    }
 }
 
+namespace Codes = ModelServerCodes;
 INSTANTIATE_TEST_SUITE_P(
     Replies, OwnModelServerFailure,
     ::testing::Values(
-        FailedReply{"FourteenItems",
-                    ChatCompletionsTestServer::affirmations(ChatCompletionsTestServer::texts(14)),
-                    "SERVER_ERROR"},
-        FailedReply{"SixteenItems",
-                    ChatCompletionsTestServer::affirmations(ChatCompletionsTestServer::texts(16)),
-                    "SERVER_ERROR"},
-        FailedReply{"MessageNotJson",
-                    ChatCompletionsTestServer::completion(
-                        "Here are your affirmations:\n1. I am calm\n2. I am strong"),
-                    "SERVER_ERROR"},
-        FailedReply{
-            "BareList",
-            ChatCompletionsTestServer::completion(QString::fromStdString(
-                ChatCompletionsTestServer::jsonArray(ChatCompletionsTestServer::texts()).dump())),
-            "SERVER_ERROR"},
-        FailedReply{"BlankItem",
-                    ChatCompletionsTestServer::affirmations(ChatCompletionsTestServer::texts(14)
-                                                            << QStringLiteral("  ")),
-                    "SERVER_ERROR"},
-        FailedReply{"AnswerNotJson", Reply::html(200), "SERVER_ERROR"},
+        FailedReply{"Empty", ChatCompletionsTestServer::completion(QString()),
+                    Codes::noAffirmations},
+        FailedReply{"OnlyBlanks", ChatCompletionsTestServer::completion("  \n\t \n"),
+                    Codes::noAffirmations},
+        FailedReply{"NotJsonAtAll",
+                    ChatCompletionsTestServer::completion("I cannot help with that request."),
+                    Codes::noAffirmations},
+        FailedReply{"EmptyList", ChatCompletionsTestServer::affirmations({}),
+                    Codes::noAffirmations},
+        FailedReply{"AnswerNotJson", Reply::html(200), Codes::notChatCompletions},
         FailedReply{"NoChoices", Reply::json(200, {{"choices", nlohmann::json::array()}}),
-                    "SERVER_ERROR"},
+                    Codes::notChatCompletions},
         FailedReply{"Unauthorised",
                     Reply::json(401, {{"error", {{"message", "Incorrect API key provided"}}}}),
-                    "AUTH_FAILED"},
-        FailedReply{"Forbidden", Reply::empty(403), "AUTH_REQUIRED"},
-        FailedReply{"ModelNotFound", ChatCompletionsTestServer::modelNotFound(), "NOT_FOUND"},
+                    Codes::keyRefused},
+        FailedReply{"Forbidden", Reply::empty(403), Codes::keyRefused},
+        FailedReply{"ModelNotFound", ChatCompletionsTestServer::modelNotFound(),
+                    Codes::modelUnknown, ChatCompletionsTestServer::kModel},
         FailedReply{"ModelNotFoundAs400",
-                    Reply::json(400, {{"error", {{"code", "model_not_found"}}}}), "NOT_FOUND"},
-        FailedReply{"RateLimited", Reply::empty(429), "RATE_LIMIT"},
-        FailedReply{"ServerBroke", Reply::html(500), "SERVER_ERROR"},
-        FailedReply{"BadRequest", Reply::empty(400), "NETWORK_ERROR"},
-        FailedReply{"SilentServer", Reply::silence(), "TIMEOUT"}),
+                    Reply::json(400, {{"error", {{"code", "model_not_found"}}}}),
+                    Codes::modelUnknown, ChatCompletionsTestServer::kModel},
+        FailedReply{"MessageOfTheServer",
+                    Reply::json(400, {{"error", {{"message", "stream must be true"}}}}),
+                    Codes::serverSaid, QStringLiteral("stream must be true")},
+        FailedReply{
+            "KeyInTheMessageIsHidden",
+            Reply::json(400, {{"error", {{"message", "Invalid key " + kKey.toStdString()}}}}),
+            Codes::serverSaid, QStringLiteral("Invalid key \u2026")},
+        FailedReply{"OllamaStyleMessage", Reply::json(500, {{"error", "model is loading"}}),
+                    Codes::serverSaid, QStringLiteral("model is loading")},
+        FailedReply{"LongMessageIsShortened", Reply::json(500, {{"error", std::string(400, 'x')}}),
+                    Codes::serverSaid, QString(159, u'x') + QChar(0x2026)},
+        FailedReply{"RateLimitedWithoutWords", Reply::empty(429), Codes::status,
+                    QStringLiteral("429")},
+        FailedReply{"ServerBroke", Reply::html(500), Codes::status, QStringLiteral("500")},
+        FailedReply{"SilentServer", Reply::silence(), Codes::timedOut},
+        FailedReply{"Reset", Reply::connectionReset(), Codes::unreachable}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(OwnModelServer, RefusedConnectionIsANetworkError) {
+TEST_F(OwnModelServer, RefusedConnectionIsNamed) {
     EXPECT_EQ(
         failureCode({ApiTestServer::refusedBaseUrl(), ChatCompletionsTestServer::kModel, kKey}),
-        QStringLiteral("NETWORK_ERROR"));
+        Codes::refused);
 }
 
 TEST_F(OwnModelServer, KeyIsNeverSentInTheClearToAnotherComputer) {
     EXPECT_EQ(failureCode({QStringLiteral("http://192.0.2.10:8080"), "m", kKey}),
-              QStringLiteral("INSECURE_SERVER"));
+              Codes::unusableAddress);
     EXPECT_EQ(failureCode({QStringLiteral("http://me:secret@127.0.0.1:9"), "m", QString()}),
-              QStringLiteral("INSECURE_SERVER"));
+              Codes::unusableAddress);
 }
 
 TEST_F(OwnModelServer, KeyAppearsInNoLogLineAndNoError) {
@@ -191,6 +258,7 @@ TEST_F(OwnModelServer, KeyAppearsInNoLogLineAndNoError) {
     QStringList errors;
     for (const Reply& reply :
          {Reply::json(401, {{"error", {{"message", "bad key"}}}}),
+          Reply::json(400, {{"error", {{"message", "Invalid key " + kKey.toStdString()}}}}),
           ChatCompletionsTestServer::completion(QStringLiteral("not json")), Reply::silence()}) {
         server.setChatReply(reply);
         errors << failureCode();
@@ -198,7 +266,7 @@ TEST_F(OwnModelServer, KeyAppearsInNoLogLineAndNoError) {
     errors << failureCode({QStringLiteral("http://192.0.2.10"), "m", kKey});
     test::waitFor(client.testConnection(config()));
 
-    EXPECT_TRUE(log.text().contains(QStringLiteral("AUTH_FAILED"))) << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains(Codes::keyRefused)) << log.text().toStdString();
     EXPECT_FALSE(log.text().contains(kKey)) << log.text().toStdString();
     EXPECT_FALSE(errors.join(u' ').contains(kKey));
 }

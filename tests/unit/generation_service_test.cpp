@@ -1,3 +1,4 @@
+#include "l10n/error_codes.h"
 #include "services/generation_service.h"
 #include "services/network/api_exception.h"
 #include "support/api_test_server.h"
@@ -64,7 +65,8 @@ TEST_F(Generation, OwnServerFailureIsAnApiException) {
         generate();
         FAIL() << "the generation did not fail";
     } catch (const ApiException& failure) {
-        EXPECT_EQ(failure.code(), QStringLiteral("NOT_FOUND"));
+        EXPECT_EQ(failure.code(), ModelServerCodes::modelUnknown);
+        EXPECT_EQ(failure.detail(), ChatCompletionsTestServer::kModel);
     }
 }
 

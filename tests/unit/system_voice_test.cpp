@@ -2,6 +2,8 @@
 #include "support/fake_clock.h"
 #include "support/network_services.h"
 #include "support/private_sound_server.h"
+#include "support/service_stack.h"
+#include "support/sound_capture.h"
 #include "support/wait_for.h"
 
 #include <QDir>
@@ -13,10 +15,9 @@
 using namespace brevola;
 using namespace brevola::test;
 
-TEST(SystemVoice, PrefersSpeechDispatcherThenFlite) {
+TEST(SystemVoice, PrefersSpeechDispatcherElseTheBuiltInFlite) {
     EXPECT_EQ(SystemVoicePlayer::preferredEngine({"flite", "speechd"}), QStringLiteral("speechd"));
-    EXPECT_EQ(SystemVoicePlayer::preferredEngine({"mock", "flite"}), QStringLiteral("flite"));
-    EXPECT_EQ(SystemVoicePlayer::preferredEngine({"mock"}), QStringLiteral("mock"));
+    EXPECT_EQ(SystemVoicePlayer::preferredEngine({"mock", "flite"}), QString());
     EXPECT_EQ(SystemVoicePlayer::preferredEngine({}), QString());
 }
 
@@ -33,8 +34,7 @@ TEST(SystemVoice, VolumeStaysWithinRange) {
 TEST(SystemVoice, FliteSpeaksTheFlashWithoutTheServerOrTheCache) {
     if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
         GTEST_SKIP() << "pulseaudio is not installed, so there is no sound device to speak to";
-    PrivateSoundServer sound;
-    ASSERT_TRUE(sound.isRunning());
+    ASSERT_TRUE(PrivateSoundServer::shared().isRunning());
     FakeClock clock{QDateTime::currentDateTime()};
     NetworkServices network{clock};
     SystemVoicePlayer voice;
@@ -62,4 +62,46 @@ TEST(SystemVoice, FliteSpeaksTheFlashWithoutTheServerOrTheCache) {
     EXPECT_FALSE(network.speech.isGenerating());
     const QDir cache(network.cacheRoot.filePath(QStringLiteral("tts_cache")));
     EXPECT_TRUE(cache.entryList(QDir::Files).isEmpty()) << cache.path().toStdString();
+}
+
+// A flash text longer than the sound server's buffer: Qt's own Flite engine gave up on
+// these with "Audio streaming error." and nothing was heard.
+TEST(SystemVoice, SpokenFlashIsHeardThroughTheSoundServer) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+        GTEST_SKIP() << "pulseaudio and parec are needed to hear the flash";
+    ASSERT_TRUE(PrivateSoundServer::shared().isRunning());
+    ServiceStack stack;
+    NetworkServices network{stack.clock};
+    SystemVoicePlayer voice;
+    network.speech.setSystemVoice(&voice);
+    network.speech.setVoice(TTSVoice::system);
+    network.speech.setVolume(0.5);
+    stack.settings.setTTSEnabled(true);
+    stack.settings.setTTSVoice(TTSVoice::system);
+    stack.settings.setFlashDuration(2000);
+    stack.seed({.content = QStringLiteral("I walk into every room knowing I belong there")});
+    stack.overlay.setSpeechPlayer(&network.speech);
+    QSignalSpy states(&voice, &SystemVoicePlayer::stateChanged);
+    SoundCapture capture;
+    ASSERT_TRUE(capture.isRunning());
+
+    test::waitFor(stack.overlay.start());
+    stack.timers.advance(OverlayService::kFirstTickDelay);
+    ASSERT_EQ(stack.host.argumentsOf(QStringLiteral("showOverlay")).size(), 1);
+
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !states.isEmpty() &&
+                   states.last().at(0).value<QTextToSpeech::State>() != QTextToSpeech::Speaking;
+        },
+        20000));
+    EXPECT_EQ(states.last().at(0).value<QTextToSpeech::State>(), QTextToSpeech::Ready);
+    QTest::qWait(300); // what the sound server still holds
+    const double audible = SoundCapture::audibleSeconds(capture.stop());
+    RecordProperty("audible_seconds", QString::number(audible, 'f', 2).toStdString());
+    EXPECT_GT(audible, 1.0);
+    EXPECT_TRUE(network.server.requests().isEmpty());
+    stack.timers.advance(std::chrono::milliseconds(2000));
+    test::waitFor(stack.overlay.stop());
 }

@@ -2,14 +2,17 @@
 #include "services/settings_service.h"
 #include "services/tts_service.h"
 #include "support/api_test_server.h"
+#include "support/captured_log.h"
 #include "support/fake_clock.h"
 #include "support/network_services.h"
 #include "support/service_stack.h"
 #include "support/wait_for.h"
 
 #include <QAudioOutput>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +21,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace brevola;
 using namespace brevola::test;
@@ -301,4 +306,111 @@ TEST(SpokenFlash, ReachesTheServerOnceAndTheSecondFlashPlaysFromTheCache) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return playing() == audio && !sources.isEmpty(); }));
     EXPECT_EQ(network.server.requests().size(), 1) << "the second flash plays from the cache";
     test::waitFor(stack.overlay.stop());
+}
+
+// The index is a file anyone can edit: only a plain file directly in the cache folder is
+// played. A pipe would block whoever opens it; a link or path could lead anywhere.
+TEST_F(Speech, OnlyPlainFilesOfTheCacheFolderArePlayed) {
+    QDir().mkpath(folder());
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("outside.mp3"));
+    writeFile(outside, "audio");
+    writeFile(fileFor(QStringLiteral("plain_whisper")), "audio");
+    ASSERT_EQ(::mkfifo(fileFor(QStringLiteral("pipe_whisper")).toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(outside, fileFor(QStringLiteral("link_whisper"))));
+    QDir().mkpath(fileFor(QStringLiteral("folder_whisper")));
+    const QList<QPair<QString, QString>> entries{
+        {QStringLiteral("plain"), fileFor(QStringLiteral("plain_whisper"))},
+        {QStringLiteral("pipe"), fileFor(QStringLiteral("pipe_whisper"))},
+        {QStringLiteral("link"), fileFor(QStringLiteral("link_whisper"))},
+        {QStringLiteral("folder"), fileFor(QStringLiteral("folder_whisper"))},
+        {QStringLiteral("outside"), outside},
+        {QStringLiteral("climbing"), folder() + QStringLiteral("/../tts_cache/../x.mp3")},
+    };
+    QStringList index;
+    for (const auto& [id, path] : entries)
+        index.append(QStringLiteral(R"({"affirmation_id":"%1","voice":"whisper","file_path":"%2",)"
+                                    R"("created_at":"2025-03-01T09:15:02","duration_ms":0})")
+                         .arg(id, path));
+    writeFile(indexPath(), "[" + index.join(u',').toUtf8() + "]");
+    service = start();
+
+    QStringList playable;
+    for (const auto& [id, path] : entries)
+        if (service->getCachedAudioPath(id))
+            playable.append(id);
+    EXPECT_EQ(playable, QStringList{QStringLiteral("plain")});
+
+    // The pipe's audio is made anew: the new file takes the pipe's place.
+    play(QStringLiteral("pipe"));
+    EXPECT_EQ(speechRequests(), 1);
+    EXPECT_EQ(playing(), fileFor(QStringLiteral("pipe_whisper")));
+    EXPECT_TRUE(QFileInfo(fileFor(QStringLiteral("pipe_whisper"))).isFile());
+    EXPECT_EQ(readAll(outside), "audio");
+}
+
+TEST_F(Speech, IndexThatIsAPipeIsNotOpened) {
+    QDir().mkpath(folder());
+    ASSERT_EQ(::mkfifo(indexPath().toLocal8Bit().constData(), 0600), 0);
+    service = start();
+    EXPECT_FALSE(service->getCachedAudioPath(QStringLiteral("a1")));
+}
+
+TEST_F(Speech, FileNamesComeFromASafeFormOfTheIdentifier) {
+    const struct {
+        QString id;
+        QString fileName;
+    } cases[] = {
+        {QStringLiteral("5b2f0c1e-9a4d-4e8b-b6f3-0d7c1a2e9f44"),
+         QStringLiteral("5b2f0c1e-9a4d-4e8b-b6f3-0d7c1a2e9f44_whisper.mp3")},
+        {QStringLiteral("test_preview_Second Person"),
+         QStringLiteral("test_preview_Second Person_whisper.mp3")},
+        {QStringLiteral("../../x"), QStringLiteral("..%2F..%2Fx_whisper.mp3")},
+        {QStringLiteral("/etc/passwd"), QStringLiteral("%2Fetc%2Fpasswd_whisper.mp3")},
+        {QString(300, u'a'),
+         QString::fromLatin1(
+             QCryptographicHash::hash(QByteArray(300, 'a'), QCryptographicHash::Sha256).toHex()) +
+             QStringLiteral("_whisper.mp3")},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.id.toStdString());
+        const std::optional<QString> path = generate(row.id);
+        ASSERT_TRUE(path);
+        EXPECT_EQ(*path, folder() + QLatin1Char('/') + row.fileName);
+        EXPECT_EQ(service->getCachedAudioPath(row.id), path);
+    }
+    EXPECT_FALSE(QFile::exists(root.path() + QStringLiteral("/../x_whisper.mp3")));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden).size(), 6)
+        << "five files and the index";
+}
+
+TEST_F(Speech, RewritingTheIndexKeepsTheMicrosecondsItRead) {
+    QDir().mkpath(folder());
+    writeFile(fileFor(QStringLiteral("a1_whisper")), "audio");
+    writeFile(indexPath(),
+              QStringLiteral(R"([{"affirmation_id":"a1","voice":"whisper",)"
+                             R"("file_path":"%1","created_at":"2025-03-01T09:15:02.123456",)"
+                             R"("duration_ms":0}])")
+                  .arg(fileFor(QStringLiteral("a1_whisper")))
+                  .toUtf8());
+    service = start();
+    generate(QStringLiteral("a2"));
+    const nlohmann::json index = nlohmann::json::parse(readAll(indexPath()).toStdString());
+    ASSERT_EQ(index.size(), 2u);
+    EXPECT_EQ(index[0]["created_at"], "2025-03-01T09:15:02.123456");
+    EXPECT_EQ(index[1]["created_at"], "2025-03-01T09:15:02.123");
+}
+
+// The device token is for the API server alone.
+TEST_F(Speech, RedirectToAnotherServerIsNotFollowed) {
+    ApiTestServer elsewhere;
+    CapturedLog log;
+    for (const int status : {307, 302}) {
+        server.setReply(TTSService::kSpeechPath,
+                        Reply::redirect(status, elsewhere.baseUrl() + TTSService::kSpeechPath));
+        EXPECT_FALSE(generate(QStringLiteral("a1"))) << status;
+    }
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+    EXPECT_TRUE(log.text().contains(elsewhere.baseUrl())) << log.text().toStdString();
+    EXPECT_FALSE(log.text().contains(kToken));
 }

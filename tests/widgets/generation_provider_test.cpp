@@ -1,4 +1,5 @@
 #include "app_services.h"
+#include "l10n/app_localizations.h"
 #include "screens/generation/ai_generation_section.h"
 #include "screens/generation/generation_provider_section.h"
 #include "services/secrets/keychain_secret_store.h"
@@ -18,11 +19,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <nlohmann/json.hpp>
 
 using namespace brevola;
 using namespace brevola::test;
@@ -256,4 +260,115 @@ TEST_F(ProviderChoice, GeneratingAsksTheServerOnScreenAndAddsItsTexts) {
               ChatCompletionsTestServer::texts().size());
     EXPECT_TRUE(network.server.requests().isEmpty()) << "the hosted service is not asked";
     EXPECT_EQ(stack.settings.generationProvider().baseUrl, modelServer.baseUrl());
+}
+
+struct ModelAnswer {
+    const char* name;
+    QString message;
+    int added;
+    // The error shown, or none when the success notice is.
+    std::optional<QString> error;
+};
+
+// What each kind of answer a small local model gives comes to on screen: how many
+// affirmations are added and what the section says.
+TEST_F(ProviderChoice, EachKindOfModelAnswerAddsWhatItHoldsOrSaysWhy) {
+    const auto texts = [](const char* row, int count) {
+        QStringList made;
+        for (int i = 1; i <= count; ++i)
+            made.append(QStringLiteral("%1: I keep going, step %2").arg(QLatin1String(row)).arg(i));
+        return made;
+    };
+    const auto object = [](const QStringList& list) {
+        return QString::fromStdString(
+            nlohmann::json{{"affirmations", ChatCompletionsTestServer::jsonArray(list)}}.dump());
+    };
+    const auto array = [](const QStringList& list) {
+        return QString::fromStdString(ChatCompletionsTestServer::jsonArray(list).dump());
+    };
+    const QString none = AppLocalizations::modelServerNoAffirmations();
+    const ModelAnswer answers[] = {
+        {"exactly 15", object(texts("a", 15)), 15, {}},
+        {"14", object(texts("b", 14)), 14, {}},
+        {"16", object(texts("c", 16)), 15, {}},
+        {"bare array", array(texts("d", 15)), 15, {}},
+        {"prose then JSON", QStringLiteral("Here they are!\n") + object(texts("e", 15)), 15, {}},
+        {"fenced", QStringLiteral("```json\n%1\n```").arg(object(texts("f", 15))), 15, {}},
+        {"thinking then JSON",
+         QStringLiteral("<think>Fifteen, as [JSON].</think>") + array(texts("g", 15)),
+         15,
+         {}},
+        {"numbered list",
+         QStringLiteral("Sure:\n") +
+             texts("h", 12).replaceInStrings(QRegularExpression("^"), "1. ").join(u'\n'),
+         12,
+         {}},
+        {"bulleted list",
+         texts("i", 15).replaceInStrings(QRegularExpression("^"), "- ").join(u'\n'),
+         15,
+         {}},
+        {"empty", QString(), 0, none},
+        {"only blanks", QStringLiteral("  \n \t\n"), 0, none},
+        {"not JSON at all", QStringLiteral("I am sorry, I cannot do that."), 0, none},
+    };
+    stack.settings.setSelectedGoals({QStringLiteral("focus")});
+    pointAtTestServer();
+    open();
+    QSignalSpy generated(section.get(), &AIGenerationSection::generated);
+    CapturedLog log;
+    for (const ModelAnswer& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        modelServer.setChatReply(ChatCompletionsTestServer::completion(answer.message));
+        const qsizetype before =
+            stack.affirmations.getByCategory(QStringLiteral("ai_generated")).size();
+        generated.clear();
+        section->generateAffirmations();
+        ASSERT_TRUE(eventually([&] { return !section->isGenerating(); }, 5000));
+        const qsizetype added =
+            stack.affirmations.getByCategory(QStringLiteral("ai_generated")).size() - before;
+        EXPECT_EQ(added, answer.added);
+        if (answer.error) {
+            EXPECT_EQ(section->errorText(), *answer.error);
+            EXPECT_TRUE(generated.isEmpty());
+        } else {
+            EXPECT_EQ(section->errorText(), QString());
+            ASSERT_EQ(generated.size(), 1);
+            EXPECT_EQ(AppLocalizations::settingsGenerateSuccess(generated.first().first().toInt()),
+                      QStringLiteral("Generated %1 new affirmations!").arg(answer.added));
+        }
+    }
+    // The log shows how a useless answer began.
+    EXPECT_TRUE(log.text().contains(QStringLiteral("I am sorry, I cannot do that.")))
+        << log.text().toStdString();
+}
+
+TEST_F(ProviderChoice, OwnServerFailuresNameTheirCause) {
+    stack.settings.setSelectedGoals({QStringLiteral("focus")});
+    pointAtTestServer();
+    open();
+    CapturedLog log; // each failure is logged
+    const struct {
+        const char* name;
+        Reply reply;
+        QString shown;
+    } cases[] = {
+        {"unknown model", ChatCompletionsTestServer::modelNotFound(),
+         AppLocalizations::modelServerModelUnknown(ChatCompletionsTestServer::kModel)},
+        {"the server's own words",
+         Reply::json(400, {{"error", {{"message", "stream must be true"}}}}),
+         AppLocalizations::modelServerSaid(QStringLiteral("stream must be true"))},
+        {"key refused", Reply::json(401, {{"error", {{"message", "bad key"}}}}),
+         AppLocalizations::connectionUnauthorised()},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        modelServer.setChatReply(row.reply);
+        section->generateAffirmations();
+        ASSERT_TRUE(eventually([&] { return !section->isGenerating(); }, 5000));
+        EXPECT_EQ(section->errorText(), row.shown);
+    }
+    provider().addressField().setText(ApiTestServer::refusedBaseUrl());
+    section->generateAffirmations();
+    ASSERT_TRUE(eventually([&] { return !section->isGenerating(); }, 5000));
+    EXPECT_EQ(section->errorText(), AppLocalizations::connectionRefused());
 }

@@ -189,8 +189,7 @@ TEST_F(SpeechSection, SampleIsMadeOnceForThePerspectiveAndVoiceThenPlayedFromThe
 TEST_F(SpeechSection, SystemVoiceIsStoredAndSpeaksTheSampleOnThisComputer) {
     if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
         GTEST_SKIP() << "pulseaudio is not installed, so there is no sound device to speak to";
-    PrivateSoundServer sound;
-    ASSERT_TRUE(sound.isRunning());
+    ASSERT_TRUE(PrivateSoundServer::shared().isRunning());
     SystemVoicePlayer systemVoice;
     ASSERT_TRUE(systemVoice.isAvailable());
     network.speech.setSystemVoice(&systemVoice);

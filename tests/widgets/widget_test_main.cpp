@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QByteArray>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "l10n/app_localizations_delegate.h"
+#include "support/private_sound_server.h"
 #include "widgets/accessible_controls.h"
 
 namespace {
@@ -43,6 +45,10 @@ int main(int argc, char* argv[]) {
     // Qt's own file panels, whatever the desktop offers, so tests can fill them in.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
+    // A sound server from the start: Qt Multimedia looks for sound devices once, so one
+    // started later by a test that listens would go unheard.
+    if (!QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
+        brevola::test::PrivateSoundServer::shared();
     previousHandler = qInstallMessageHandler(failOnWarning);
     // As the program does: checkable controls answer assistive tools as a click would.
     brevola::installAccessibleControls();

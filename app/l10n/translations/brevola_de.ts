@@ -503,5 +503,21 @@ Diese App stärkt den Menschen, der Sie werden wollen.&quot;</translation>
         <source>An unexpected error occurred. Please try again.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten. Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message id="modelServerNoAffirmations">
+        <source>The model's answer held no affirmations.</source>
+        <translation>Die Antwort des Modells enthielt keine Affirmationen.</translation>
+    </message>
+    <message id="modelServerStatus">
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>Der Server hat mit einem Fehler geantwortet (HTTP %1).</translation>
+    </message>
+    <message id="modelServerModelUnknown">
+        <source>The server does not know the model “%1”. Check the model name.</source>
+        <translation>Der Server kennt das Modell „%1“ nicht. Prüfen Sie den Modellnamen.</translation>
+    </message>
+    <message id="modelServerSaid">
+        <source>The server reported an error: %1</source>
+        <translation>Der Server meldet einen Fehler: %1</translation>
+    </message>
 </context>
 </TS>

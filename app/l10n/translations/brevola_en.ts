@@ -503,5 +503,21 @@ This app reinforces who you choose to become.&quot;</translation>
         <source>An unexpected error occurred. Please try again.</source>
         <translation>An unexpected error occurred. Please try again.</translation>
     </message>
+    <message id="modelServerNoAffirmations">
+        <source>The model's answer held no affirmations.</source>
+        <translation>The model's answer held no affirmations.</translation>
+    </message>
+    <message id="modelServerStatus">
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>The server answered with an error (HTTP %1).</translation>
+    </message>
+    <message id="modelServerModelUnknown">
+        <source>The server does not know the model “%1”. Check the model name.</source>
+        <translation>The server does not know the model “%1”. Check the model name.</translation>
+    </message>
+    <message id="modelServerSaid">
+        <source>The server reported an error: %1</source>
+        <translation>The server reported an error: %1</translation>
+    </message>
 </context>
 </TS>

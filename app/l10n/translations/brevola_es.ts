@@ -503,5 +503,21 @@ Esta app refuerza a la persona en la que eliges convertirte.&quot;</translation>
         <source>An unexpected error occurred. Please try again.</source>
         <translation>Se produjo un error inesperado. Vuelve a intentarlo.</translation>
     </message>
+    <message id="modelServerNoAffirmations">
+        <source>The model's answer held no affirmations.</source>
+        <translation>La respuesta del modelo no contenía ninguna afirmación.</translation>
+    </message>
+    <message id="modelServerStatus">
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>El servidor respondió con un error (HTTP %1).</translation>
+    </message>
+    <message id="modelServerModelUnknown">
+        <source>The server does not know the model “%1”. Check the model name.</source>
+        <translation>El servidor no conoce el modelo «%1». Comprueba el nombre del modelo.</translation>
+    </message>
+    <message id="modelServerSaid">
+        <source>The server reported an error: %1</source>
+        <translation>El servidor informó de un error: %1</translation>
+    </message>
 </context>
 </TS>

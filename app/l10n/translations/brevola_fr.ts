@@ -503,5 +503,21 @@ Cette application renforce la personne que vous choisissez de devenir.&quot;</tr
         <source>An unexpected error occurred. Please try again.</source>
         <translation>Une erreur inattendue s&apos;est produite. Veuillez réessayer.</translation>
     </message>
+    <message id="modelServerNoAffirmations">
+        <source>The model's answer held no affirmations.</source>
+        <translation>La réponse du modèle ne contenait aucune affirmation.</translation>
+    </message>
+    <message id="modelServerStatus">
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>Le serveur a répondu par une erreur (HTTP %1).</translation>
+    </message>
+    <message id="modelServerModelUnknown">
+        <source>The server does not know the model “%1”. Check the model name.</source>
+        <translation>Le serveur ne connaît pas le modèle « %1 ». Vérifiez le nom du modèle.</translation>
+    </message>
+    <message id="modelServerSaid">
+        <source>The server reported an error: %1</source>
+        <translation>Le serveur a signalé une erreur : %1</translation>
+    </message>
 </context>
 </TS>

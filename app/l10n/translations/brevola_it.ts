@@ -503,5 +503,21 @@ Questa app rafforza chi scegli di diventare.&quot;</translation>
         <source>An unexpected error occurred. Please try again.</source>
         <translation>Si è verificato un errore imprevisto. Riprova.</translation>
     </message>
+    <message id="modelServerNoAffirmations">
+        <source>The model's answer held no affirmations.</source>
+        <translation>La risposta del modello non conteneva alcuna affermazione.</translation>
+    </message>
+    <message id="modelServerStatus">
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>Il server ha risposto con un errore (HTTP %1).</translation>
+    </message>
+    <message id="modelServerModelUnknown">
+        <source>The server does not know the model “%1”. Check the model name.</source>
+        <translation>Il server non conosce il modello «%1». Controlla il nome del modello.</translation>
+    </message>
+    <message id="modelServerSaid">
+        <source>The server reported an error: %1</source>
+        <translation>Il server ha segnalato un errore: %1</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,21 @@ This app reinforces who you choose to become.&quot;</source>
         <source>An unexpected error occurred. Please try again.</source>
         <translation>予期しないエラーが発生しました。もう一度お試しください。</translation>
     </message>
+    <message id="modelServerNoAffirmations">
+        <source>The model's answer held no affirmations.</source>
+        <translation>モデルの回答にアファメーションが含まれていませんでした。</translation>
+    </message>
+    <message id="modelServerStatus">
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>サーバーがエラーを返しました（HTTP %1）。</translation>
+    </message>
+    <message id="modelServerModelUnknown">
+        <source>The server does not know the model “%1”. Check the model name.</source>
+        <translation>サーバーはモデル「%1」を認識していません。モデル名を確認してください。</translation>
+    </message>
+    <message id="modelServerSaid">
+        <source>The server reported an error: %1</source>
+        <translation>サーバーがエラーを報告しました: %1</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,21 @@ O Brevola reforça quem você escolhe se tornar.&quot;</translation>
         <source>An unexpected error occurred. Please try again.</source>
         <translation>Ocorreu um erro inesperado. Tente novamente.</translation>
     </message>
+    <message id="modelServerNoAffirmations">
+        <source>The model's answer held no affirmations.</source>
+        <translation>A resposta do modelo não continha nenhuma afirmação.</translation>
+    </message>
+    <message id="modelServerStatus">
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>O servidor respondeu com um erro (HTTP %1).</translation>
+    </message>
+    <message id="modelServerModelUnknown">
+        <source>The server does not know the model “%1”. Check the model name.</source>
+        <translation>O servidor não conhece o modelo “%1”. Verifique o nome do modelo.</translation>
+    </message>
+    <message id="modelServerSaid">
+        <source>The server reported an error: %1</source>
+        <translation>O servidor comunicou um erro: %1</translation>
+    </message>
 </context>
 </TS>

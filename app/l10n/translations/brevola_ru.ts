@@ -503,5 +503,21 @@ This app reinforces who you choose to become.&quot;</source>
         <source>An unexpected error occurred. Please try again.</source>
         <translation>Произошла непредвиденная ошибка. Попробуйте ещё раз.</translation>
     </message>
+    <message id="modelServerNoAffirmations">
+        <source>The model's answer held no affirmations.</source>
+        <translation>Ответ модели не содержал ни одной аффирмации.</translation>
+    </message>
+    <message id="modelServerStatus">
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>Сервер ответил ошибкой (HTTP %1).</translation>
+    </message>
+    <message id="modelServerModelUnknown">
+        <source>The server does not know the model “%1”. Check the model name.</source>
+        <translation>Сервер не знает модель «%1». Проверьте название модели.</translation>
+    </message>
+    <message id="modelServerSaid">
+        <source>The server reported an error: %1</source>
+        <translation>Сервер сообщил об ошибке: %1</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,21 @@ This app reinforces who you choose to become.&quot;</source>
         <source>An unexpected error occurred. Please try again.</source>
         <translation>发生意外错误。请重试。</translation>
     </message>
+    <message id="modelServerNoAffirmations">
+        <source>The model's answer held no affirmations.</source>
+        <translation>模型的回答中没有任何肯定语。</translation>
+    </message>
+    <message id="modelServerStatus">
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>服务器返回了错误（HTTP %1）。</translation>
+    </message>
+    <message id="modelServerModelUnknown">
+        <source>The server does not know the model “%1”. Check the model name.</source>
+        <translation>服务器不识别模型“%1”。请检查模型名称。</translation>
+    </message>
+    <message id="modelServerSaid">
+        <source>The server reported an error: %1</source>
+        <translation>服务器报告了错误：%1</translation>
+    </message>
 </context>
 </TS>

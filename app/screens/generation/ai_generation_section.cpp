@@ -205,7 +205,7 @@ QCoro::Task<void> AIGenerationSection::requestAffirmations() {
         if (self)
             emit self->generated(static_cast<int>(result.affirmations.size()));
     } catch (const ApiException& error) {
-        failure = getLocalisedErrorMessage(error.code());
+        failure = getLocalisedErrorMessage(error);
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }

@@ -3,6 +3,7 @@
 #include "app_services.h"
 #include "core/logging.h"
 #include "core/unawaited_task.h"
+#include "l10n/error_codes.h"
 #include "screens/generation/generation_request.h"
 #include "screens/generation/goal_chip.h"
 #include "services/affirmation_service.h"
@@ -132,7 +133,10 @@ QCoro::Task<void> GenerateAIDialog::requestAffirmations() {
         self->accept();
         co_return;
     } catch (const ApiException& error) {
-        failure = error.toString();
+        // A model server's failure names its cause; the hosted service's shows its code.
+        failure = ModelServerCodes::isModelServerCode(error.code())
+                      ? getLocalisedErrorMessage(error)
+                      : error.toString();
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }

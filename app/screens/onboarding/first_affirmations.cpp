@@ -46,7 +46,7 @@ QCoro::Task<std::optional<QString>> prepareFirstAffirmations(AppServices& servic
         for (const QString& text : result.affirmations)
             services.affirmations.addAffirmation(text, {.category = generatedCategory()});
     } catch (const ApiException& error) {
-        failure = getLocalisedErrorMessage(error.code());
+        failure = getLocalisedErrorMessage(error);
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }

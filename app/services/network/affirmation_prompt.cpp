@@ -38,17 +38,110 @@ QString userMessage(const QStringList& goals, const QString& perspective,
     return lines.join(u'\n');
 }
 
-// The message without a leading <think> section and without a Markdown code fence.
-QByteArray unwrapped(QString content) {
-    static const QRegularExpression thinking(QStringLiteral("^\\s*<think>.*?</think>"),
+// Reasoning models think aloud first; their notes may hold brackets of their own.
+QString withoutThinking(QString message) {
+    static const QRegularExpression thinking(QStringLiteral("<think>.*?(</think>|$)"),
                                              QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression fence(QStringLiteral("^\\s*```[a-zA-Z]*\\s*(.*?)\\s*```\\s*$"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    content.remove(thinking);
-    const QRegularExpressionMatch fenced = fence.match(content);
-    if (fenced.hasMatch())
-        content = fenced.captured(1);
-    return content.trimmed().toUtf8();
+    return message.remove(thinking);
+}
+
+// Where the JSON value that opens at `start` ends (one past its closing bracket), or -1.
+qsizetype closingBracket(const QString& text, qsizetype start) {
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (inString) {
+            if (c == u'\\')
+                ++i;
+            else if (c == u'"')
+                inString = false;
+        } else if (c == u'"') {
+            inString = true;
+        } else if (c == u'[' || c == u'{') {
+            ++depth;
+        } else if ((c == u']' || c == u'}') && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return -1;
+}
+
+QStringList stringsOf(const nlohmann::json& list) {
+    QStringList texts;
+    for (const nlohmann::json& item : list)
+        if (item.is_string())
+            texts.append(QString::fromStdString(item.get<std::string>()));
+    return texts;
+}
+
+// The texts of a JSON value: an array of strings, or an object with "affirmations" or with
+// a single member that is such an array.
+QStringList textsOfJson(const nlohmann::json& value) {
+    if (value.is_array())
+        return stringsOf(value);
+    if (!value.is_object())
+        return {};
+    if (const auto list = value.find("affirmations"); list != value.end() && list->is_array())
+        return stringsOf(*list);
+    if (value.size() == 1 && value.begin()->is_array())
+        return stringsOf(*value.begin());
+    return {};
+}
+
+QStringList firstJsonList(const QString& message) {
+    // A bound on the places tried, so a huge answer full of brackets stays cheap.
+    constexpr int kMaxTries = 64;
+    int tries = 0;
+    for (qsizetype i = 0; i < message.size() && tries < kMaxTries; ++i) {
+        if (message[i] != u'[' && message[i] != u'{')
+            continue;
+        ++tries;
+        const qsizetype end = closingBracket(message, i);
+        if (end < 0)
+            continue;
+        const std::optional<nlohmann::json> value =
+            tryReadJson(QStringView(message).mid(i, end - i).toUtf8());
+        if (!value)
+            continue;
+        const QStringList texts = textsOfJson(*value);
+        if (!texts.isEmpty())
+            return texts;
+    }
+    return {};
+}
+
+// "1. text", "2) text", "- text", "* text", "• text".
+QStringList listLines(const QString& message) {
+    static const QRegularExpression item(
+        QStringLiteral("^\\s*(?:\\d{1,3}[.)]|[-*\u2022+])\\s+(.+?)\\s*$"),
+        QRegularExpression::MultilineOption);
+    QStringList texts;
+    for (auto match = item.globalMatch(message); match.hasNext();)
+        texts.append(match.next().captured(1));
+    return texts;
+}
+
+// Trimmed, without the quotes or bold marks a model may wrap a line in, no blanks, each
+// text once, at most kCount.
+QStringList tidy(const QStringList& texts) {
+    static const QRegularExpression wrapping(
+        QStringLiteral("^(?:\\*\\*|\"|\u201C)(.*?)(?:\\*\\*|\"|\u201D)?,?$"));
+    QStringList kept;
+    QStringList seen;
+    for (const QString& raw : texts) {
+        QString text = raw.trimmed();
+        if (const QRegularExpressionMatch wrapped = wrapping.match(text); wrapped.hasMatch())
+            text = wrapped.captured(1).trimmed();
+        const QString key = text.simplified().toCaseFolded();
+        if (text.isEmpty() || seen.contains(key))
+            continue;
+        seen.append(key);
+        kept.append(text);
+        if (kept.size() == kCount)
+            break;
+    }
+    return kept;
 }
 
 std::string messageContent(const QByteArray& body) {
@@ -70,7 +163,7 @@ std::string messageContent(const QByteArray& body) {
 } // namespace
 
 QByteArray requestBody(const QString& model, const QStringList& goals, const QString& perspective,
-                       const std::optional<QString>& personalContext) {
+                       const std::optional<QString>& personalContext, bool structuredOutput) {
     nlohmann::ordered_json body;
     body["model"] = model.toStdString();
     body["messages"] = nlohmann::ordered_json::array(
@@ -78,28 +171,34 @@ QByteArray requestBody(const QString& model, const QStringList& goals, const QSt
          {{"role", "user"},
           {"content", userMessage(goals, perspective, personalContext).toStdString()}}});
     body["stream"] = false;
+    if (structuredOutput)
+        body["response_format"] = {
+            {"type", "json_schema"},
+            {"json_schema",
+             {{"name", "affirmations"},
+              {"schema",
+               {{"type", "object"},
+                {"properties",
+                 {{"affirmations", {{"type", "array"}, {"items", {{"type", "string"}}}}}}},
+                {"required", {"affirmations"}}}}}}};
     return QByteArray::fromStdString(body.dump());
 }
 
+QStringList affirmationsIn(const QString& message) {
+    const QString answer = withoutThinking(message);
+    QStringList texts = tidy(firstJsonList(answer));
+    if (texts.isEmpty())
+        texts = tidy(listLines(answer));
+    return texts;
+}
+
 QStringList parseReply(const QByteArray& body) {
-    const std::optional<nlohmann::json> message =
-        tryReadJson(unwrapped(QString::fromStdString(messageContent(body))));
-    if (!message || !message->is_object())
-        throw InvalidReply("the model's message is not a JSON object");
-    const auto list = message->find("affirmations");
-    if (list == message->end() || !list->is_array())
-        throw InvalidReply("the model's message has no \"affirmations\" list");
-    if (list->size() != kCount)
-        throw InvalidReply("the model gave " + std::to_string(list->size()) +
-                           " affirmations instead of " + std::to_string(kCount));
-    QStringList texts;
-    for (const nlohmann::json& item : *list) {
-        const QString text = item.is_string()
-                                 ? QString::fromStdString(item.get<std::string>()).trimmed()
-                                 : QString();
-        if (text.isEmpty())
-            throw InvalidReply("an affirmation in the model's list is not a text");
-        texts.append(text);
+    const QString message = QString::fromStdString(messageContent(body));
+    QStringList texts = affirmationsIn(message);
+    if (texts.isEmpty()) {
+        const QString firstLine = message.trimmed().section(u'\n', 0, 0).left(200);
+        throw NoAffirmations("the model's answer held no affirmations; it began: \"" +
+                             firstLine.toStdString() + "\"");
     }
     return texts;
 }

@@ -15,8 +15,6 @@ namespace brevola {
 
 namespace {
 
-const QString kNotFound = QStringLiteral("NOT_FOUND");
-
 // OpenAI writes {"error": {"code": "model_not_found"}}; Ollama and vLLM answer 404.
 bool isUnknownModel(const HttpOutcome& outcome) {
     if (outcome.status == 404)
@@ -28,22 +26,56 @@ bool isUnknownModel(const HttpOutcome& outcome) {
     return error.is_object() && error.value("code", nlohmann::json()) == "model_not_found";
 }
 
-// The same codes as the hosted service, so the screens explain them the same way.
-QString errorCodeOf(const HttpOutcome& outcome) {
-    if (!outcome.status)
-        return outcome.timedOut ? ErrorCodes::timeout : ErrorCodes::networkError;
+// The server's own words about what went wrong: {"error": {"message": ...}} (OpenAI, vLLM,
+// llama.cpp), {"error": ...} (Ollama), {"message": ...} or {"detail": ...}; shortened,
+// and never repeating the key.
+std::optional<QString> serverMessage(const HttpOutcome& outcome, const QString& apiKey) {
+    constexpr qsizetype kMaxLength = 160;
+    const std::optional<nlohmann::json> body = tryReadJson(outcome.body);
+    if (!body || !body->is_object())
+        return std::nullopt;
+    const nlohmann::json* said = nullptr;
+    if (const auto error = body->find("error"); error != body->end())
+        said = error->is_object() && error->contains("message") ? &(*error)["message"] : &*error;
+    else if (const auto message = body->find("message"); message != body->end())
+        said = &*message;
+    else if (const auto detail = body->find("detail"); detail != body->end())
+        said = &*detail;
+    if (!said || !said->is_string())
+        return std::nullopt;
+    QString text = QString::fromStdString(said->get<std::string>()).simplified();
+    if (!apiKey.isEmpty())
+        text.replace(apiKey, QStringLiteral("\u2026"));
+    if (text.isEmpty())
+        return std::nullopt;
+    if (text.size() > kMaxLength)
+        text = text.left(kMaxLength - 1).trimmed() + QChar(0x2026);
+    return text;
+}
+
+ApiException failureOf(const HttpOutcome& outcome, const ModelServerConfig& config) {
+    namespace Codes = ModelServerCodes;
+    if (!outcome.status) {
+        if (outcome.timedOut)
+            return ApiException(Codes::timedOut);
+        if (outcome.error == QNetworkReply::ConnectionRefusedError)
+            return ApiException(Codes::refused);
+        return ApiException(Codes::unreachable);
+    }
     const int status = *outcome.status;
-    if (status == 429)
-        return ErrorCodes::rateLimit;
-    if (status == 403)
-        return ErrorCodes::authRequired;
-    if (status == 401)
-        return ErrorCodes::authFailed;
+    if (status == 401 || status == 403)
+        return ApiException(Codes::keyRefused);
     if (isUnknownModel(outcome))
-        return kNotFound;
-    if ((status >= 200 && status < 300) || status >= 500)
-        return ErrorCodes::serverError;
-    return ErrorCodes::networkError;
+        return ApiException(Codes::modelUnknown, config.model);
+    if (std::optional<QString> said = serverMessage(outcome, config.apiKey))
+        return ApiException(Codes::serverSaid, std::move(said));
+    return ApiException(Codes::status, QString::number(status));
+}
+
+// A server that does not take a JSON schema for the answer says so with a 400 (or a 422);
+// the request is then made again without it.
+bool refusesStructuredOutput(const HttpOutcome& outcome) {
+    return outcome.status == 400 || outcome.status == 422;
 }
 
 QString describe(const HttpOutcome& outcome) {
@@ -123,26 +155,38 @@ ChatCompletionsClient::generateAffirmations(ModelServerConfig config, QStringLis
     const ModelServer server = ModelServer::at(config.baseUrl, !config.apiKey.isEmpty());
     if (!server.isUsable()) {
         qCWarning(lcNetwork).noquote() << "[ChatCompletionsClient]" << server.refusal();
-        throw ApiException(ErrorCodes::insecureServer);
+        throw ApiException(ModelServerCodes::unusableAddress);
     }
-    std::optional<QByteArray> body =
-        AffirmationPrompt::requestBody(config.model, goals, perspective, personalContext);
-    const HttpOutcome outcome = co_await send(server, ModelServer::kChatPath, config.apiKey,
-                                              std::move(body), timeouts_.answer);
+    HttpOutcome outcome;
+    for (const bool structured : {true, false}) {
+        std::optional<QByteArray> body = AffirmationPrompt::requestBody(
+            config.model, goals, perspective, personalContext, structured);
+        outcome = co_await send(server, ModelServer::kChatPath, config.apiKey, std::move(body),
+                                timeouts_.answer);
+        if (!structured || !refusesStructuredOutput(outcome) || isUnknownModel(outcome))
+            break;
+        qCInfo(lcNetwork).noquote() << "[ChatCompletionsClient] The server refused a JSON schema"
+                                    << "for the answer; asking again without one.";
+    }
     if (outcome.status != 200) {
-        const QString code = errorCodeOf(outcome);
+        ApiException failure = failureOf(outcome, config);
         // A request dropped because the program is closing is no failure to report.
         if (!outcome.dropped)
             qCWarning(lcNetwork).noquote()
-                << "[ChatCompletionsClient] Generation failed:" << code << describe(outcome);
-        throw ApiException(code);
+                << "[ChatCompletionsClient] Generation failed:" << failure.code()
+                << describe(outcome);
+        throw failure;
     }
     try {
         co_return GenerationResult{AffirmationPrompt::parseReply(outcome.body)};
     } catch (const AffirmationPrompt::InvalidReply& invalid) {
         qCWarning(lcNetwork).noquote()
             << "[ChatCompletionsClient] Generation failed:" << invalid.what();
-        throw ApiException(ErrorCodes::serverError);
+        throw ApiException(ModelServerCodes::notChatCompletions);
+    } catch (const AffirmationPrompt::NoAffirmations& empty) {
+        qCWarning(lcNetwork).noquote()
+            << "[ChatCompletionsClient] Generation failed:" << empty.what();
+        throw ApiException(ModelServerCodes::noAffirmations);
     }
 }
 

@@ -25,10 +25,11 @@ struct ModelServerConfig {
 };
 
 // Generation through a model server that speaks the chat-completions dialect (llama.cpp's
-// server, Ollama, vLLM, hosted services). The prompt asks for exactly fifteen texts as JSON;
-// every failure, a malformed answer included, reaches the caller as an ApiException with the
-// same codes as the hosted service, so the screens show the same messages. The API key is
-// sent only in the Authorization header and never written to a log or an error.
+// server, Ollama, vLLM, hosted services). The prompt asks for fifteen texts as JSON, with a
+// JSON schema where the server takes one; the answer is read leniently (see
+// AffirmationPrompt). Every failure reaches the caller as an ApiException with a model-server
+// code that names the cause. The API key is sent only in the Authorization header and never
+// written to a log or an error.
 class ChatCompletionsClient {
 public:
     struct Timeouts {
@@ -42,8 +43,8 @@ public:
     explicit ChatCompletionsClient(Timeouts timeouts);
     ChatCompletionsClient();
 
-    // Fifteen new texts for the goals (labels) in the perspective ("first_person" or
-    // "second_person").
+    // Up to fifteen new texts for the goals (labels) in the perspective ("first_person" or
+    // "second_person"); at least one.
     QCoro::Task<GenerationResult>
     generateAffirmations(ModelServerConfig server, QStringList goals, QString perspective,
                          std::optional<QString> personalContext = std::nullopt);

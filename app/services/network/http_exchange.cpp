@@ -1,6 +1,8 @@
 #include "services/network/http_exchange.h"
 
+#include "core/logging.h"
 #include "services/network/network_failure_text.h"
+#include "services/network/one_shot_body.h"
 
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -50,15 +52,62 @@ private:
     QNetworkReply* reply_;
 };
 
+int portOf(const QUrl& url) {
+    return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+bool sameOrigin(const QUrl& from, const QUrl& to) {
+    return from.scheme() == to.scheme() &&
+           from.host().compare(to.host(), Qt::CaseInsensitive) == 0 && portOf(from) == portOf(to);
+}
+
+// Only what HTTP needs and who is asking: Qt would add "Mozilla/5.0" and the system's
+// languages otherwise.
+void identify(QNetworkRequest& request) {
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      QByteArrayLiteral("Brevola/" BREVOLA_VERSION));
+    request.setRawHeader(QByteArrayLiteral("Accept-Language"), QByteArrayLiteral("*"));
+}
+
+QNetworkReply* send(QNetworkAccessManager& network, QNetworkRequest& request,
+                    std::optional<QByteArray> postBody) {
+    if (!postBody)
+        return network.get(request);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, postBody->size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto* body = new OneShotBody(std::move(*postBody));
+    QNetworkReply* reply = network.post(request, body);
+    body->setParent(reply);
+    return reply;
+}
+
 } // namespace
 
 QCoro::Task<HttpOutcome> exchange(QNetworkAccessManager& network, QNetworkRequest request,
                                   std::optional<QByteArray> postBody, HttpTimeouts timeouts) {
     // HTTP/1.1 tells reliably when the request has been sent, which ends the connect time.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    identify(request);
+    // Redirects are followed only within the server's origin: whatever the request carries
+    // (the device token, a key) is for that server alone. A caller may follow none.
+    const bool checksRedirects =
+        !request.attribute(QNetworkRequest::RedirectPolicyAttribute).isValid();
+    if (checksRedirects)
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::UserVerifiedRedirectPolicy);
 
-    QPointer<QNetworkReply> reply =
-        postBody ? network.post(request, *postBody) : network.get(request);
+    QPointer<QNetworkReply> reply = send(network, request, std::move(postBody));
+    std::optional<QUrl> refusedRedirect;
+    if (checksRedirects)
+        QObject::connect(reply, &QNetworkReply::redirected, reply,
+                         [&refusedRedirect, reply, origin = request.url()](const QUrl& target) {
+                             if (sameOrigin(origin, target)) {
+                                 emit reply->redirectAllowed();
+                                 return;
+                             }
+                             refusedRedirect = target;
+                             reply->abort();
+                         });
     bool timedOut = false;
     QTimer connectTimer;
     QTimer answerTimer;
@@ -76,6 +125,19 @@ QCoro::Task<HttpOutcome> exchange(QNetworkAccessManager& network, QNetworkReques
         outcome.dropped = true;
         outcome.error = QNetworkReply::OperationCanceledError;
         outcome.failure = QStringLiteral("the request was dropped");
+        co_return outcome;
+    }
+    if (refusedRedirect) {
+        const QUrl shown = refusedRedirect->adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery |
+                                                     QUrl::RemoveFragment);
+        qCWarning(lcNetwork).noquote()
+            << "[Network] Not following a redirect from"
+            << request.url().toDisplayString(QUrl::RemovePath | QUrl::RemoveQuery)
+            << "to another server:" << shown.toDisplayString();
+        outcome.error = QNetworkReply::InsecureRedirectError;
+        outcome.failure = QStringLiteral("the server redirected to another server, %1")
+                              .arg(shown.toDisplayString());
+        reply->deleteLater();
         co_return outcome;
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

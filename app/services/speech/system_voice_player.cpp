@@ -1,6 +1,13 @@
 #include "services/speech/system_voice_player.h"
 
 #include "core/logging.h"
+#include "services/speech/flite_synthesis.h"
+
+#include <QMediaDevices>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoroFuture>
 
 #include <algorithm>
 #include <cmath>
@@ -8,44 +15,107 @@
 namespace brevola {
 
 QString SystemVoicePlayer::preferredEngine(const QStringList& available) {
-    for (const QString& engine : {QStringLiteral("speechd"), QStringLiteral("flite")}) {
-        if (available.contains(engine))
-            return engine;
-    }
-    return available.value(0);
+    return available.contains(QStringLiteral("speechd")) ? QStringLiteral("speechd") : QString();
 }
 
 SystemVoicePlayer::SystemVoicePlayer(QObject* parent) : QObject(parent) {}
 
-SystemVoicePlayer::~SystemVoicePlayer() = default;
-
-QTextToSpeech* SystemVoicePlayer::engine() {
-    if (engine_ || noEngine_)
-        return engine_.get();
-    const QString name = preferredEngine(QTextToSpeech::availableEngines());
-    if (name.isEmpty()) {
-        noEngine_ = true;
-        qCWarning(lcSpeech).noquote() << "[SystemVoicePlayer] No speech engine is installed.";
-        return nullptr;
-    }
-    engine_ = std::make_unique<QTextToSpeech>(name);
-    connect(engine_.get(), &QTextToSpeech::stateChanged, this, &SystemVoicePlayer::stateChanged);
-    connect(engine_.get(), &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-        if (state == QTextToSpeech::Error)
-            qCWarning(lcSpeech).noquote()
-                << "[SystemVoicePlayer] The speech engine failed:" << engine_->errorString();
-    });
-    speakLanguage();
-    return engine_.get();
+SystemVoicePlayer::~SystemVoicePlayer() {
+    stopFlite();
 }
 
-QCoro::Task<void> SystemVoicePlayer::playAffirmation(QString, QString text) {
-    if (QTextToSpeech* speech = engine()) {
+QTextToSpeech* SystemVoicePlayer::dispatcher() {
+    if (dispatcherChecked_)
+        return dispatcher_.get();
+    dispatcherChecked_ = true;
+    const QString name = preferredEngine(QTextToSpeech::availableEngines());
+    if (name.isEmpty())
+        return nullptr;
+    dispatcher_ = std::make_unique<QTextToSpeech>(name);
+    connect(dispatcher_.get(), &QTextToSpeech::stateChanged, this,
+            &SystemVoicePlayer::stateChanged);
+    connect(dispatcher_.get(), &QTextToSpeech::stateChanged, this,
+            [this](QTextToSpeech::State state) {
+                if (state == QTextToSpeech::Error)
+                    qCWarning(lcSpeech).noquote() << "[SystemVoicePlayer] The speech engine failed:"
+                                                  << dispatcher_->errorString();
+            });
+    speakLanguage();
+    return dispatcher_.get();
+}
+
+QCoro::Task<void> SystemVoicePlayer::playAffirmation(QString affirmationId, QString text) {
+    Q_UNUSED(affirmationId); // the system voice keeps nothing per affirmation
+    if (QTextToSpeech* speech = dispatcher()) {
         speech->stop();
         speech->setVolume(volume_);
         speech->say(text);
+        co_return;
     }
-    co_return;
+    stopFlite();
+    const quint64 thisText = ++fliteTexts_;
+    QPointer<SystemVoicePlayer> self(this);
+    // Started in a statement of its own: g++ 12 destroys temporaries of a co_await
+    // expression twice when the coroutine suspends, which would free the text too early.
+    QFuture<std::optional<SynthesisedSpeech>> making =
+        QtConcurrent::run([text] { return synthesiseWithFlite(text); });
+    std::optional<SynthesisedSpeech> speech = co_await making;
+    if (!self || thisText != fliteTexts_)
+        co_return;
+    if (!speech) {
+        qCWarning(lcSpeech).noquote() << "[SystemVoicePlayer] Flite made no sound of the text.";
+        co_return;
+    }
+    playFlite(std::move(*speech));
+}
+
+void SystemVoicePlayer::playFlite(SynthesisedSpeech speech) {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        qCWarning(lcSpeech).noquote() << "[SystemVoicePlayer] There is no sound device.";
+        return;
+    }
+    fliteAudio_ = std::make_unique<QBuffer>();
+    fliteAudio_->setData(speech.samples);
+    fliteAudio_->open(QIODevice::ReadOnly);
+    // Pulled by the sink as it plays, so the sound server's buffer never overflows.
+    fliteSink_ = std::make_unique<QAudioSink>(device, speech.format);
+    fliteSink_->setVolume(volume_);
+    connect(fliteSink_.get(), &QAudioSink::stateChanged, this, &SystemVoicePlayer::followSink);
+    fliteSink_->start(fliteAudio_.get());
+    if (fliteSink_->error() != QAudio::NoError)
+        qCWarning(lcSpeech).noquote() << "[SystemVoicePlayer] The sound device refused Flite's"
+                                      << "speech, error" << fliteSink_->error();
+}
+
+void SystemVoicePlayer::followSink(QAudio::State state) {
+    switch (state) {
+    case QAudio::ActiveState:
+        emit stateChanged(QTextToSpeech::Speaking);
+        break;
+    case QAudio::IdleState:
+        // Everything has been played: the buffer holds the whole text.
+        fliteSink_->stop();
+        break;
+    case QAudio::StoppedState:
+        if (fliteSink_->error() != QAudio::NoError)
+            qCWarning(lcSpeech).noquote()
+                << "[SystemVoicePlayer] Playing Flite's speech failed, error"
+                << fliteSink_->error();
+        emit stateChanged(QTextToSpeech::Ready);
+        break;
+    case QAudio::SuspendedState:
+        break;
+    }
+}
+
+void SystemVoicePlayer::stopFlite() {
+    if (fliteSink_) {
+        fliteSink_->disconnect(this);
+        fliteSink_->stop();
+    }
+    fliteSink_.reset();
+    fliteAudio_.reset();
 }
 
 void SystemVoicePlayer::setVolume(double volume) {
@@ -58,19 +128,19 @@ void SystemVoicePlayer::setLanguage(const QLocale& language) {
     if (language.language() == language_)
         return;
     language_ = language.language();
-    if (engine_)
+    if (dispatcher_)
         speakLanguage();
 }
 
 void SystemVoicePlayer::speakLanguage() {
     if (language_ == QLocale::AnyLanguage)
         return;
-    const QList<QLocale> locales = engine_->availableLocales();
+    const QList<QLocale> locales = dispatcher_->availableLocales();
     const auto spoken = std::find_if(locales.begin(), locales.end(), [this](const QLocale& locale) {
         return locale.language() == language_;
     });
     if (spoken != locales.end())
-        engine_->setLocale(*spoken);
+        dispatcher_->setLocale(*spoken);
 }
 
 } // namespace brevola

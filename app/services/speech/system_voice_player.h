@@ -2,6 +2,8 @@
 
 #include "services/flash/speech_player.h"
 
+#include <QAudioSink>
+#include <QBuffer>
 #include <QLocale>
 #include <QObject>
 #include <QStringList>
@@ -11,13 +13,18 @@
 
 namespace brevola {
 
-// Speaks with the desktop's own speech engine through Qt TextToSpeech: speech-dispatcher
-// where the system has it, Flite otherwise. Nothing is sent anywhere and nothing is kept
-// on disk, so this voice works offline.
+struct SynthesisedSpeech;
+
+// Speaks with the desktop's own voice: speech-dispatcher (through Qt TextToSpeech) where the
+// system has it, else Flite, built in. Flite's speech is made in memory on a worker thread
+// and then played from there; Qt 6.4's Flite engine pushes it into the sound server faster
+// than it plays and gives up once the server's buffer is full, which silenced every text
+// longer than about two and a half seconds. Nothing is sent anywhere and nothing is kept on
+// disk, so this voice works offline.
 class SystemVoicePlayer : public QObject, public SpeechPlayer {
     Q_OBJECT
 public:
-    // The engine to use among those installed; empty when there is none.
+    // The Qt TextToSpeech engine to use among those installed; empty for the built-in Flite.
     static QString preferredEngine(const QStringList& available);
 
     explicit SystemVoicePlayer(QObject* parent = nullptr);
@@ -26,25 +33,34 @@ public:
     // Starts speaking the text and returns; a text still being spoken is cut off.
     QCoro::Task<void> playAffirmation(QString affirmationId, QString text) override;
 
-    // Whether the system has a speech engine; the first call (or text) starts it.
-    bool isAvailable() { return engine() != nullptr; }
+    // Whether there is a voice to speak with; Flite always is.
+    bool isAvailable() { return true; }
     // Kept within 0.0 to 1.0; used from the next text on.
     void setVolume(double volume);
     double volume() const { return volume_; }
-    // Speaks the interface language when the engine has it, else its own default.
+    // speech-dispatcher speaks the interface language when it has it, else its default;
+    // Flite knows only English.
     void setLanguage(const QLocale& language);
 
 signals:
     void stateChanged(QTextToSpeech::State state);
 
 private:
-    // Started on first use: a session that never speaks with it never starts the engine
-    // (speech-dispatcher, for one, starts a daemon of its own).
-    QTextToSpeech* engine();
+    // speech-dispatcher, started on first use (it starts a daemon of its own); none when it
+    // is not installed.
+    QTextToSpeech* dispatcher();
     void speakLanguage();
+    void stopFlite();
+    void playFlite(SynthesisedSpeech speech);
+    void followSink(QAudio::State state);
 
-    std::unique_ptr<QTextToSpeech> engine_;
-    bool noEngine_ = false;
+    std::unique_ptr<QTextToSpeech> dispatcher_;
+    bool dispatcherChecked_ = false;
+    // The buffer outlives the sink that reads it.
+    std::unique_ptr<QBuffer> fliteAudio_;
+    std::unique_ptr<QAudioSink> fliteSink_;
+    // Counts texts, so a text made after a newer one started is dropped.
+    quint64 fliteTexts_ = 0;
     double volume_ = 0.5;
     QLocale::Language language_ = QLocale::AnyLanguage;
 };
