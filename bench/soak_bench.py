@@ -3,14 +3,15 @@
 
 Usage: soak_bench.py PATH_TO_BREVOLA [--flashes 2000] [--cadence-ms 150]
 
-Flashes come through the session bus's ShowPreview, texts of several lengths and scripts in
-rotation, on a plate; the affirmations carry an image, so the scheduler's own flashes (every
-minute or two) show one. Every 100 flashes the main window is brought back through the
-bus's Activate and closed again with its close button. Resident memory, anonymous memory
-(the heap and the allocator's arenas), the X resources the program owns, its open file
-descriptors and its threads are printed at the start, after 1,000 flashes and at the end,
-each taken with the window closed and no flash on screen.
-Targets: growth under 2 MB from start to end; no X resource or descriptor left over.
+First the resident memory at start, with every tab opened, and after closing the window.
+Then flashes come through the session bus's ShowPreview, texts of several lengths and
+scripts in rotation, on a plate; the affirmations carry an image, so the scheduler's own
+flashes (about one a minute) show one. Every 100 flashes the main window is brought back
+through the bus's Activate and closed again with its close button. Resident memory,
+anonymous memory (the heap and the allocator's arenas), the X resources of the program's
+connection, its open file descriptors and its threads are printed at the start, after 1,000
+flashes and at the end, each taken with the window closed and no flash on screen.
+Targets: growth under 2 MB; no X resource, descriptor or thread left over.
 """
 
 import argparse
@@ -258,6 +259,16 @@ def describe(label, figures):
             f"other {x.get('unknowns', 0)} (pixmap bytes {x.get('pixmap bytes', 0)})")
 
 
+def growth(label, before, after):
+    def x(key):
+        return after["x"].get(key, 0) - before["x"].get(key, 0)
+    return (f"growth {label}: resident {(after['rss_kb'] - before['rss_kb']) / 1024:+.1f} MB, "
+            f"anonymous {(after['anon_kb'] - before['anon_kb']) / 1024:+.1f} MB, "
+            f"fds {after['fds'] - before['fds']:+d}, threads {after['threads'] - before['threads']:+d}, "
+            f"X windows {x('windows'):+d}, pixmaps {x('pixmaps'):+d}, pictures {x('pictures'):+d}, "
+            f"GCs {x('GCs'):+d}, other {x('unknowns'):+d}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
@@ -285,17 +296,14 @@ def main():
             if flash % 100 == 0:
                 program.open_and_close_window()
             if flash == SAMPLE_AT and args.flashes > SAMPLE_AT:
-                figures["1000"] = sample(program, machine)
-                print(describe(f"after {SAMPLE_AT}", figures["1000"]), flush=True)
+                figures[SAMPLE_AT] = sample(program, machine)
+                print(describe(f"after {SAMPLE_AT}", figures[SAMPLE_AT]), flush=True)
         figures["end"] = sample(program, machine)
         print(describe(f"after {args.flashes}", figures["end"]))
-        start, end = figures["start"], figures["end"]
-        print(f"growth over {args.flashes} flashes in {time.monotonic() - started:.0f} s: "
-              f"resident {(end['rss_kb'] - start['rss_kb']) / 1024:+.1f} MB, "
-              f"anonymous {(end['anon_kb'] - start['anon_kb']) / 1024:+.1f} MB, "
-              f"fds {end['fds'] - start['fds']:+d}, threads {end['threads'] - start['threads']:+d}, "
-              f"X windows {end['x'].get('windows', 0) - start['x'].get('windows', 0):+d}, "
-              f"pixmaps {end['x'].get('pixmaps', 0) - start['x'].get('pixmaps', 0):+d}")
+        print(growth(f"over {args.flashes} flashes in {time.monotonic() - started:.0f} s",
+                     figures["start"], figures["end"]))
+        if SAMPLE_AT in figures:
+            print(growth(f"from flash {SAMPLE_AT} to the end", figures[SAMPLE_AT], figures["end"]))
         if program.process.poll() is not None:
             sys.exit("brevola ended during the soak")
     finally:
