@@ -6,7 +6,7 @@ Usage: soak_bench.py PATH_TO_BREVOLA [--flashes 2000] [--cadence-ms 150]
 First the resident memory at start, with every tab opened, and after closing the window.
 Then flashes come through the session bus's ShowPreview, texts of several lengths and
 scripts in rotation, on a plate; the affirmations carry an image, so the scheduler's own
-flashes (about one a minute) show one. Every 100 flashes the main window is brought back
+flashes (every minute or two) show one. Every 100 flashes the main window is brought back
 through the bus's Activate and closed again with its close button. Resident memory,
 anonymous memory (the heap and the allocator's arenas), the X resources of the program's
 connection, its open file descriptors and its threads are printed at the start, after 1,000
@@ -240,11 +240,12 @@ def resident_mb(pid):
 
 def sample(program, machine):
     time.sleep(1.5)  # the last flash and its fade-out are over
-    status = proc_fields(program.pid, "status", {"VmRSS", "Threads"})
+    status = proc_fields(program.pid, "status", {"VmRSS", "RssFile", "Threads"})
     rollup = proc_fields(program.pid, "smaps_rollup", {"Anonymous"})
     return {
         "rss_kb": int(status["VmRSS"]),
         "anon_kb": int(rollup["Anonymous"]),
+        "file_kb": int(status["RssFile"]),
         "fds": len(os.listdir(f"/proc/{program.pid}/fd")),
         "threads": int(status["Threads"]),
         "x": x_resources(machine.display, program.client_base()),
@@ -254,6 +255,7 @@ def sample(program, machine):
 def describe(label, figures):
     x = figures["x"]
     return (f"{label:>14}: resident {figures['rss_kb'] / 1024:6.1f} MB, anonymous {figures['anon_kb'] / 1024:6.1f} MB, "
+            f"mapped files {figures['file_kb'] / 1024:6.1f} MB, "
             f"fds {figures['fds']}, threads {figures['threads']}, X windows {x.get('windows', 0)} "
             f"pixmaps {x.get('pixmaps', 0)} pictures {x.get('pictures', 0)} GCs {x.get('GCs', 0)} "
             f"other {x.get('unknowns', 0)} (pixmap bytes {x.get('pixmap bytes', 0)})")
@@ -264,6 +266,7 @@ def growth(label, before, after):
         return after["x"].get(key, 0) - before["x"].get(key, 0)
     return (f"growth {label}: resident {(after['rss_kb'] - before['rss_kb']) / 1024:+.1f} MB, "
             f"anonymous {(after['anon_kb'] - before['anon_kb']) / 1024:+.1f} MB, "
+            f"mapped files {(after['file_kb'] - before['file_kb']) / 1024:+.1f} MB, "
             f"fds {after['fds'] - before['fds']:+d}, threads {after['threads'] - before['threads']:+d}, "
             f"X windows {x('windows'):+d}, pixmaps {x('pixmaps'):+d}, pictures {x('pictures'):+d}, "
             f"GCs {x('GCs'):+d}, other {x('unknowns'):+d}")
