@@ -234,10 +234,6 @@ def x_resources(display, client_base):
     return totals
 
 
-def resident_mb(pid):
-    return int(proc_fields(pid, "status", {"VmRSS"})["VmRSS"]) / 1024
-
-
 def sample(program, machine):
     time.sleep(1.5)  # the last flash and its fade-out are over
     status = proc_fields(program.pid, "status", {"VmRSS", "RssFile", "Threads"})
@@ -285,13 +281,12 @@ def main():
         prepare_database(args.binary, machine)
         program = Program(args.binary, machine)
         time.sleep(3)  # start-up settles: first frame, first database reads
-        print(f"resident at start, window shown: {resident_mb(program.pid):.1f} MB", flush=True)
+        print(describe("window shown", sample(program, machine)), flush=True)
         program.open_every_screen()
-        print(f"resident with every screen opened: {resident_mb(program.pid):.1f} MB", flush=True)
+        print(describe("every tab seen", sample(program, machine)), flush=True)
         program.close_window()
         figures = {"start": sample(program, machine)}
-        print(f"resident after closing the window: {figures['start']['rss_kb'] / 1024:.1f} MB")
-        print(describe("start", figures["start"]), flush=True)
+        print(describe("window closed", figures["start"]), flush=True)
         started = time.monotonic()
         for flash in range(1, args.flashes + 1):
             program.flash(TEXTS[flash % len(TEXTS)])
