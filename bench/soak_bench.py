@@ -16,7 +16,6 @@ Targets: growth under 2 MB; no X resource, descriptor or thread left over.
 
 import argparse
 import os
-import re
 import sqlite3
 import subprocess
 import sys
