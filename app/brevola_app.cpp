@@ -43,7 +43,7 @@ BrevolaApp::BrevolaApp(AppServices& services, WindowControl& window, const Clock
         emit firstFrameDrawn();
     });
 
-    connect(&window_, &WindowControl::closeRequested, this, [this] { window_.hide(); });
+    connect(&window_, &WindowControl::closeRequested, this, &BrevolaApp::closeToTray);
     connect(&services_.settings, &SettingsService::changed, this, &BrevolaApp::applySettings);
 }
 
@@ -66,6 +66,14 @@ void BrevolaApp::showMainScreen() {
     layout_->addWidget(mainScreen_);
     connect(mainScreen_, &MainScreen::firstFrameDrawn, this,
             &BrevolaApp::mainScreenFirstFrameDrawn);
+}
+
+void BrevolaApp::closeToTray() {
+    window_.hide();
+    // The process stays in the tray for hours; the screens are rebuilt in a few
+    // milliseconds when the window comes back, so their memory goes back now.
+    if (mainScreen_)
+        mainScreen_->releaseScreen();
 }
 
 void BrevolaApp::openSettings() {

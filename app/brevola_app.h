@@ -38,6 +38,8 @@ signals:
 private:
     void showOnboarding();
     void showMainScreen();
+    // Hides the window and frees what only the window needs; the program stays in the tray.
+    void closeToTray();
     void applySettings();
     void fadeFromSnapshot();
 

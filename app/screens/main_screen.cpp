@@ -1,6 +1,7 @@
 #include "screens/main_screen.h"
 
 #include "app_services.h"
+#include "core/free_memory.h"
 #include "core/logging.h"
 #include "core/unawaited_task.h"
 #include "l10n/strings.h"
@@ -21,6 +22,7 @@
 #include "widgets/first_frame_watcher.h"
 #include "widgets/notice_bar.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QShortcut>
@@ -103,7 +105,8 @@ void MainScreen::changeEvent(QEvent* event) {
     // the screen's own state coming back from the services.
     if (event->type() == QEvent::LanguageChange && sidebar_) {
         buildSidebar();
-        showScreen(selectedTab_);
+        if (screen_)
+            showScreen(selectedTab_);
     }
     QWidget::changeEvent(event);
 }
@@ -138,13 +141,28 @@ void MainScreen::navigateToTab(int index) {
 void MainScreen::showScreen(int index) {
     if (screen_) {
         // Later, not now: the old screen may be the one asking to navigate.
-        screen_->hide();
-        contentLayout_->removeWidget(screen_);
+        dropScreen();
         screen_->deleteLater();
     }
     screen_ = createScreen(index);
     contentLayout_->addWidget(screen_);
     keepShortcutFocus();
+}
+
+void MainScreen::releaseScreen() {
+    if (!screen_)
+        return;
+    dropScreen();
+    // Once it is gone, with all it held, the allocator hands the pages back.
+    connect(screen_, &QObject::destroyed, qApp, &returnFreeMemoryToSystem, Qt::QueuedConnection);
+    screen_->deleteLater();
+    screen_ = nullptr;
+}
+
+void MainScreen::dropScreen() {
+    // Hidden first, so the screen saves what it holds while it is still whole.
+    screen_->hide();
+    contentLayout_->removeWidget(screen_);
 }
 
 QWidget* MainScreen::createScreen(int index) {
@@ -231,6 +249,8 @@ void MainScreen::addFromDialog(AddAffirmationDialog& dialog, const QString& text
 
 void MainScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!screen_)
+        showScreen(selectedTab_);
     keepShortcutFocus();
 }
 

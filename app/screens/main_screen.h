@@ -38,8 +38,13 @@ public:
     // Opens the dialog that generates affirmations from the saved goals.
     void showGenerateDialog();
 
+    // Frees the tab's screen, and the memory it held, while the window is closed; the same
+    // tab is built afresh when the window shows again.
+    void releaseScreen();
+
     Sidebar& sidebar() const { return *sidebar_; }
     NoticeBar& notices() const { return *notices_; }
+    // The tab's screen; there is one whenever the window is shown.
     QWidget& currentScreen() const { return *screen_; }
     // The open quick-add dialog, or none.
     AddAffirmationDialog* addAffirmationDialog() const;
@@ -56,6 +61,7 @@ private:
     void buildSidebar();
     void bindShortcuts();
     void showScreen(int index);
+    void dropScreen();
     QWidget* createScreen(int index);
     // The shortcuts work only while focus is inside this screen, so it takes focus back
     // whenever it would otherwise be lost.

@@ -2,6 +2,7 @@
 #include "brevola_app.h"
 #include "l10n/app_localizations.h"
 #include "l10n/app_localizations_delegate.h"
+#include "screens/history/history_screen.h"
 #include "screens/main/main_tabs.h"
 #include "screens/main/nav_item.h"
 #include "screens/main/sidebar.h"
@@ -181,6 +182,26 @@ TEST_F(RootApplication, CloseButtonHidesTheWindowAndTheTrayBringsItBack) {
         clickTray(QStringLiteral("Settings..."));
         return window.shown > 0;
     }));
+}
+
+TEST_F(RootApplication, ClosingFreesTheTabsScreenAndShowingBuildsTheSameTabAgain) {
+    auto& main = static_cast<MainScreen&>(app->homeScreen());
+    main.navigateToTab(kHistoryTab);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(app->findChild<HistoryScreen*>(), nullptr);
+
+    emit window.closeRequested();
+    app->hide(); // what the host's window does when asked to hide
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app->findChild<HistoryScreen*>(), nullptr);
+
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app));
+    EXPECT_EQ(main.selectedTab(), kHistoryTab);
+    auto* history = app->findChild<HistoryScreen*>();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(&main.currentScreen(), history);
+    EXPECT_TRUE(eventually([history] { return history->isVisible(); }));
 }
 
 TEST_F(RootApplication, FlashLoopStartsAfterTheMainScreensFirstFrame) {
