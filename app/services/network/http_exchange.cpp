@@ -1,5 +1,6 @@
 #include "services/network/http_exchange.h"
 
+#include "build_settings.h"
 #include "core/logging.h"
 #include "services/network/network_failure_text.h"
 #include "services/network/one_shot_body.h"
