@@ -23,7 +23,7 @@ int bufferScale(const QImage& content) {
     return std::max(1, qRound(content.devicePixelRatio()));
 }
 
-QRect placement(const LayerFlash& flash) {
+QRect placement(const PlacedFlash& flash) {
     const int scale = bufferScale(flash.content);
     const QSize size(qCeil(double(flash.content.width()) / scale),
                      qCeil(double(flash.content.height()) / scale));
@@ -34,7 +34,7 @@ QRect placement(const LayerFlash& flash) {
 
 } // namespace
 
-LayerFlashSurface::LayerFlashSurface(WaylandConnection& connection, const LayerFlash& flash,
+LayerFlashSurface::LayerFlashSurface(WaylandConnection& connection, const PlacedFlash& flash,
                                      double fadeInSeconds)
     : connection_(connection), content_(flash.content), frame_(placement(flash)) {
     fadeOutEnd_.setSingleShot(true);
@@ -53,7 +53,7 @@ LayerFlashSurface::LayerFlashSurface(WaylandConnection& connection, const LayerF
     wl_surface_set_buffer_scale(surface_, bufferScale(content_));
 
     layerSurface_ = zwlr_layer_shell_v1_get_layer_surface(
-        connection.layerShell(), surface_, connection.output(flash.outputName),
+        connection.layerShell(), surface_, connection.output(flash.screenName),
         ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "brevola-flash");
     static const zwlr_layer_surface_v1_listener listener{&LayerFlashSurface::onConfigure,
                                                          &LayerFlashSurface::onClosed};
@@ -70,6 +70,7 @@ LayerFlashSurface::LayerFlashSurface(WaylandConnection& connection, const LayerF
         layerSurface_, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
     // The first commit carries no picture: the compositor answers it with a configure.
     wl_surface_commit(surface_);
+    connection.flush();
 }
 
 LayerFlashSurface::~LayerFlashSurface() {
@@ -77,6 +78,7 @@ LayerFlashSurface::~LayerFlashSurface() {
         wl_callback_destroy(frameCallback_);
     zwlr_layer_surface_v1_destroy(layerSurface_);
     wl_surface_destroy(surface_);
+    connection_.flush();
 }
 
 void LayerFlashSurface::fadeOut(double seconds) {
@@ -121,6 +123,7 @@ void LayerFlashSurface::draw() {
         wl_callback_add_listener(frameCallback_, &listener, this);
     }
     wl_surface_commit(surface_);
+    connection_.flush();
     if (fadingOut_ && !opacity_.isRunning())
         finish();
 }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "host/platform/flash_output.h"
 #include "host/platform/linux/wayland/opacity_ramp.h"
 
 #include <QImage>
 #include <QObject>
 #include <QRect>
-#include <QSizeF>
-#include <QString>
 #include <QTimer>
 
 #include <memory>
@@ -21,18 +20,6 @@ namespace brevola::host {
 class ShmBuffer;
 class WaylandConnection;
 
-// What one display shows of a flash, and where on it.
-struct LayerFlash {
-    // The laid-out flash, premultiplied ARGB; its device pixel ratio is the buffer scale.
-    QImage content;
-    // The display's name as Qt gives it (QScreen::name()) and its size in logical pixels.
-    QString outputName;
-    QSizeF displaySize;
-    // Fractions of the display's free space: 0 is the left or top edge, 1 the right or bottom.
-    double positionX = 0.5;
-    double positionY = 0.5;
-};
-
 // One flash on one display: a layer surface on the overlay layer, above every window,
 // that never takes the keyboard and lets the pointer through. Its opacity is painted into
 // its buffers, one step per frame the compositor asks for.
@@ -40,7 +27,8 @@ class LayerFlashSurface : public QObject {
     Q_OBJECT
 public:
     // Fades in over fadeInSeconds from now, or shows at full strength with 0.
-    LayerFlashSurface(WaylandConnection& connection, const LayerFlash& flash, double fadeInSeconds);
+    LayerFlashSurface(WaylandConnection& connection, const PlacedFlash& flash,
+                      double fadeInSeconds);
     ~LayerFlashSurface() override;
 
     // Fades from the opacity it has now to nothing, then reports gone().

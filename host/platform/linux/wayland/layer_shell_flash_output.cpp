@@ -23,11 +23,11 @@ LayerShellFlashOutput::~LayerShellFlashOutput() {
     qDeleteAll(fading_);
 }
 
-void LayerShellFlashOutput::show(const QList<LayerFlash>& flashes, double fadeInSeconds) {
+void LayerShellFlashOutput::show(const QList<PlacedFlash>& flashes, double fadeInSeconds) {
     qDeleteAll(std::exchange(shown_, {}));
     if (!connection_->isUsable())
         return;
-    for (const LayerFlash& flash : flashes) {
+    for (const PlacedFlash& flash : flashes) {
         // A surface of no size would ask the compositor to stretch it; an empty flash
         // shows nothing anyway.
         if (flash.content.isNull() || flash.content.size().isEmpty())

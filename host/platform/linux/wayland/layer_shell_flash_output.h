@@ -13,18 +13,16 @@ class WaylandConnection;
 
 // Puts flashes on a Wayland compositor's overlay layer through the layer-shell protocol,
 // on a connection of its own: for sessions with no X display to put windows on.
-class LayerShellFlashOutput : public QObject {
+class LayerShellFlashOutput : public QObject, public FlashOutput {
     Q_OBJECT
 public:
     // Null when no Wayland compositor answers or it does not offer the layer-shell protocol.
     static std::unique_ptr<LayerShellFlashOutput> connectToCompositor();
     ~LayerShellFlashOutput() override;
 
-    // Puts one surface per display up, fading in over fadeInSeconds (0: at once). The
-    // flash on screen goes at once; one fading out finishes its fade.
-    void show(const QList<LayerFlash>& flashes, double fadeInSeconds);
-    // Fades the flash on screen out over fadeOutSeconds and takes it away.
-    void hide(double fadeOutSeconds);
+    // One layer surface per display.
+    void show(const QList<PlacedFlash>& flashes, double fadeInSeconds) override;
+    void hide(double fadeOutSeconds) override;
 
     // The surfaces of the flash on screen, and those still fading out.
     const QList<LayerFlashSurface*>& shownSurfaces() const { return shown_; }

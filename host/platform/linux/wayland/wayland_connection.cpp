@@ -3,9 +3,7 @@
 #include "core/logging.h"
 #include "host/platform/linux/wayland/layer_shell_protocol.h"
 
-#include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
-#include <QThread>
 
 #include <wayland-client.h>
 
@@ -85,9 +83,6 @@ bool WaylandConnection::readGlobals() {
 
     notifier_ = new QSocketNotifier(wl_display_get_fd(display_), QSocketNotifier::Read);
     connect(notifier_, &QSocketNotifier::activated, this, &WaylandConnection::readEvents);
-    // Requests made anywhere in this turn of the event loop leave before it sleeps.
-    connect(QAbstractEventDispatcher::instance(QThread::currentThread()),
-            &QAbstractEventDispatcher::aboutToBlock, this, &WaylandConnection::sendRequests);
     return true;
 }
 
@@ -103,11 +98,9 @@ void WaylandConnection::readEvents() {
         checkError();
 }
 
-void WaylandConnection::sendRequests() {
-    if (!usable_)
-        return;
-    if (wl_display_dispatch_pending(display_) < 0 ||
-        (wl_display_flush(display_) < 0 && errno != EAGAIN))
+void WaylandConnection::flush() {
+    // A full socket (EAGAIN) keeps the rest queued for the next flush.
+    if (usable_ && wl_display_flush(display_) < 0 && errno != EAGAIN)
         checkError();
 }
 

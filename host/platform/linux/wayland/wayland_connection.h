@@ -19,7 +19,7 @@ namespace brevola::host {
 // A connection of our own to the Wayland compositor, apart from the one Qt's platform
 // plugin may hold: the flash surfaces live on it, so they need no Qt support for the
 // layer-shell protocol, and a protocol error on it cannot take the main window down.
-// Its events are read and its requests sent from Qt's event loop.
+// Its events are read from Qt's event loop.
 class WaylandConnection : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +36,9 @@ public:
 
     // The output Qt calls by this screen name, or null when there is none of that name.
     wl_output* output(const QString& name) const;
+
+    // Sends the requests made so far; call after each batch, such as a commit.
+    void flush();
 
     // False once the compositor has gone or closed the connection over an error.
     bool isUsable() const { return usable_; }
@@ -54,7 +57,6 @@ private:
     explicit WaylandConnection(wl_display* display);
     bool readGlobals();
     void readEvents();
-    void sendRequests();
     void checkError();
 
     static void onGlobal(void* data, wl_registry* registry, quint32 name, const char* interface,
