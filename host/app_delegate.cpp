@@ -19,8 +19,11 @@ HostBinding AppDelegate::hostBinding() {
 void AppDelegate::applicationDidFinishLaunching() {
     if (!mainWindow_)
         return;
+    HostPlatform platform = makePlatform_();
+    if (platform.flashesUnavailable)
+        mainWindow_->showPlatformNotice(*platform.flashesUnavailable);
     OverlayPlugin::registerWithRegistrar(registry_.registrarForPlugin(kOverlayPluginKey),
-                                         makePlatform_());
+                                         std::move(platform));
 }
 
 bool AppDelegate::applicationShouldHandleReopen() {

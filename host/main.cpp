@@ -121,7 +121,8 @@ int main(int argc, char* argv[]) {
     if (!command.startsProgram())
         return runCommand(argc, argv, parser, command);
 
-    brevola::host::preparePlatformEnvironment();
+    if (!brevola::host::preparePlatformEnvironment())
+        return 1;
     brevola::pinLocalTimeZone();
     return runProgram(argc, argv);
 }

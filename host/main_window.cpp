@@ -1,5 +1,8 @@
 #include "host/main_window.h"
 
+#include <QLabel>
+#include <QStatusBar>
+
 namespace brevola::host {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), contentArea_(new QWidget(this)) {
@@ -16,6 +19,27 @@ void MainWindow::bringToFront() {
         show();
     raise();
     activateWindow();
+}
+
+} // namespace brevola::host
+
+namespace brevola::host {
+
+void MainWindow::showPlatformNotice(const QString& text) {
+    if (!platformNotice_) {
+        platformNotice_ = new QLabel(this);
+        platformNotice_->setObjectName(QStringLiteral("platformNotice"));
+        platformNotice_->setWordWrap(true);
+        platformNotice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        statusBar()->addWidget(platformNotice_, 1);
+        statusBar()->setSizeGripEnabled(false);
+    }
+    platformNotice_->setText(text);
+    platformNotice_->setAccessibleName(text);
+}
+
+QString MainWindow::platformNotice() const {
+    return platformNotice_ ? platformNotice_->text() : QString();
 }
 
 } // namespace brevola::host

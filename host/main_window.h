@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+class QLabel;
+
 namespace brevola::host {
 
 // The program's one window. Its content area is empty until the library fills it;
@@ -16,8 +18,13 @@ public:
     // Shows the window again and brings it to the front with keyboard focus.
     void bringToFront();
 
+    // A lasting line at the foot of the window about what this platform cannot do.
+    void showPlatformNotice(const QString& text);
+    QString platformNotice() const;
+
 private:
     QWidget* contentArea_;
+    QLabel* platformNotice_ = nullptr;
 };
 
 } // namespace brevola::host

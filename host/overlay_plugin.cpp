@@ -64,7 +64,8 @@ OverlayPlugin::OverlayPlugin(HostPlatform platform)
       overlayController_(std::make_unique<OverlayWindowController>(std::move(platform.sleepWatcher),
                                                                    std::move(platform.chime),
                                                                    std::move(platform.stacking))),
-      probes_(*desktop_, *screenCast_) {}
+      probes_(*desktop_, *screenCast_),
+      flashesUnavailable_(std::move(platform.flashesUnavailable)) {}
 
 void OverlayPlugin::handleMethodCall(const channel::MethodCall& call,
                                      std::shared_ptr<MethodResult> result) {
@@ -82,6 +83,14 @@ void OverlayPlugin::showOverlay(const QVariant& arguments,
     const std::optional<OverlayRequest> request = OverlayRequest::fromArguments(arguments);
     if (!request) {
         invalidArguments(result, QStringLiteral("Missing required arguments for showOverlay"));
+        return;
+    }
+    if (flashesUnavailable_) {
+        // The main window says so for good; the log says it once.
+        if (!unavailableLogged_)
+            qCWarning(lcHost).noquote() << "[OverlayPlugin]" << *flashesUnavailable_;
+        unavailableLogged_ = true;
+        result->success();
         return;
     }
     // One turn of the event loop later, so a hideOverlay already queued runs first; the

@@ -62,6 +62,9 @@ private:
     std::unique_ptr<LoginItem> loginItem_;
     std::unique_ptr<OverlayWindowController> overlayController_;
     SystemProbes probes_;
+    // Why flashes cannot be shown on this platform; showOverlay then puts nothing up.
+    std::optional<QString> flashesUnavailable_;
+    bool unavailableLogged_ = false;
     // The channel this plugin serves; the sleep and wake events go out through it.
     std::shared_ptr<channel::MethodChannel> channel_;
 };

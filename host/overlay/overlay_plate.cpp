@@ -4,14 +4,14 @@
 
 namespace brevola::host {
 
-OverlayPlate::OverlayPlate(QWidget* parent) : QWidget(parent) {
+OverlayPlate::OverlayPlate(QWidget* parent) : OverlayLayer(parent) {
     setObjectName(QStringLiteral("overlayBackground"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void OverlayPlate::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(strength());
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, qRound(kOpacity * 255)));
     painter.drawRoundedRect(rect(), kCornerRadius, kCornerRadius);

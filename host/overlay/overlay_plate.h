@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include "host/overlay/overlay_layer.h"
 
 namespace brevola::host {
 
 // The dark rounded plate that can sit behind a flash's text and image.
-class OverlayPlate : public QWidget {
+class OverlayPlate : public OverlayLayer {
     Q_OBJECT
 public:
     explicit OverlayPlate(QWidget* parent);

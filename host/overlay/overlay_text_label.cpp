@@ -15,9 +15,8 @@ constexpr double kUnboundedHeight = 1e6;
 
 } // namespace
 
-OverlayTextLabel::OverlayTextLabel(QWidget* parent) : QWidget(parent) {
+OverlayTextLabel::OverlayTextLabel(QWidget* parent) : OverlayLayer(parent) {
     setObjectName(QStringLiteral("overlayTextField"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setColor(QColor(0, 0, 0, qRound(0.7 * 255)));
     shadow->setOffset(0, 1);
@@ -53,6 +52,8 @@ QFont OverlayTextLabel::resolveFont(const std::optional<QString>& family, double
 void OverlayTextLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // The shadow is made from what is painted here, so it fades with the text.
+    painter.setOpacity(strength());
     painter.setPen(color_);
     painter.setFont(font());
     painter.drawText(rect(), kTextFlags, text_);

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "host/overlay/overlay_layer.h"
+
 #include <QColor>
 #include <QFont>
 #include <QSizeF>
-#include <QWidget>
 
 namespace brevola::host {
 
 // The flash's text: wrapped, centred, with a soft dark shadow. It paints with the same
 // flags it measures with, so the text always wraps where the layout expects.
-class OverlayTextLabel : public QWidget {
+class OverlayTextLabel : public OverlayLayer {
     Q_OBJECT
 public:
     explicit OverlayTextLabel(QWidget* parent);

@@ -1,11 +1,12 @@
 #include "host/overlay/overlay_window.h"
 
+#include "host/overlay/overlay_image_view.h"
 #include "host/overlay/overlay_layout.h"
 #include "host/overlay/overlay_plate.h"
 #include "host/overlay/overlay_text_label.h"
 #include "host/platform/capture_exclusion.h"
+#include "host/platform/window_system.h"
 
-#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 
@@ -18,8 +19,8 @@ Qt::WindowFlags OverlayWindow::windowFlags() {
 }
 
 OverlayWindow::OverlayWindow(QScreen* screen)
-    : QWidget(nullptr, windowFlags()), plate_(new OverlayPlate(this)), image_(new QLabel(this)),
-      label_(new OverlayTextLabel(this)) {
+    : QWidget(nullptr, windowFlags()), plate_(new OverlayPlate(this)),
+      image_(new OverlayImageView(this)), label_(new OverlayTextLabel(this)) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -28,16 +29,31 @@ OverlayWindow::OverlayWindow(QScreen* screen)
     setScreen(screen);
     setGeometry(screen->geometry());
     excludeFromScreenCapture(*this);
+    // Until its first paint the window holds transparent pixels, never stale ones.
+    clearToTransparentWhenMapped(*this);
 
     // Bottom to top: plate, image, text. Each starts empty and out of the way.
-    image_->setObjectName(QStringLiteral("overlayImageView"));
-    image_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    image_->setScaledContents(true);
     for (QWidget* layer : {static_cast<QWidget*>(plate_), static_cast<QWidget*>(image_)}) {
         layer->setGeometry(0, 0, 0, 0);
         layer->hide();
     }
     label_->setGeometry(0, 0, 0, 0);
+}
+
+double OverlayWindow::contentOpacity() const {
+    return contentOpacity_;
+}
+
+void OverlayWindow::setContentOpacity(double opacity) {
+    if (opacity == contentOpacity_)
+        return;
+    contentOpacity_ = opacity;
+    for (OverlayLayer* layer : std::initializer_list<OverlayLayer*>{plate_, image_, label_})
+        layer->setStrength(opacity);
+    if (!isVisible())
+        return;
+    repaint();
+    flushWindowSystem();
 }
 
 void OverlayWindow::arrange(const OverlayLayout& layout, const QImage& image, bool showsText,

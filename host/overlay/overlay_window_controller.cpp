@@ -73,7 +73,9 @@ void OverlayWindowController::present(const OverlayRequest& request, const QImag
     const bool showsText = !request.text.isEmpty();
     const QFont font = OverlayTextLabel::resolveFont(request.fontFamily, request.fontSize);
     const QColor color = colorFromHex(request.textColor);
-    const double fadeIn = OverlayLayout::fadeInSeconds(request.durationMs);
+    // A fade needs a compositor: without one, translucent pixels show as dark patches.
+    fadesPaint_ = compositorIsRunning();
+    const double fadeIn = fadesPaint_ ? OverlayLayout::fadeInSeconds(request.durationMs) : 0;
 
     for (QScreen* screen : screens) {
         OverlayWindow* window = makeOverlayWindow(screen);
@@ -89,10 +91,9 @@ void OverlayWindowController::present(const OverlayRequest& request, const QImag
         window->setGeometry(OverlayLayout::windowFrame(display, layout.content, request.positionX,
                                                        request.positionY));
 
-        // The opacity must be in place before the window maps, or a fading flash would
-        // blink at full strength first.
+        // Transparent from the first frame the compositor draws.
         const bool fades = fadeIn >= OverlayLayout::kMinFadeIn;
-        window->setWindowOpacity(fades ? 0.0 : 1.0);
+        window->setContentOpacity(fades ? 0.0 : 1.0);
         window->show();
         // A window that bypasses the window manager gets no stay-on-top from it.
         window->raise();
@@ -113,27 +114,25 @@ void OverlayWindowController::hide() {
         // A fade-out replaces a fade-in that is still running.
         for (auto* running : window->findChildren<QPropertyAnimation*>())
             running->stop();
-        connect(fade(window, 0.0, OverlayLayout::kFadeOutSeconds), &QPropertyAnimation::finished,
-                this, [this, window] {
-                    fadingWindows_.removeOne(window);
-                    dismiss(window);
-                    keepWindowsAbove();
-                });
+        auto* fadeOut = fade(window, fadesPaint_ ? 0.0 : 1.0, OverlayLayout::kFadeOutSeconds);
+        connect(fadeOut, &QPropertyAnimation::finished, this, [this, window] {
+            fadingWindows_.removeOne(window);
+            dismiss(window);
+            keepWindowsAbove();
+        });
     }
 }
 
 QPropertyAnimation* OverlayWindowController::fade(OverlayWindow* window, double to,
                                                   double seconds) {
-    auto* animation = new QPropertyAnimation(window, "windowOpacity", window);
+    auto* animation = new QPropertyAnimation(window, "contentOpacity", window);
     const int durationMs = qRound(seconds * 1000);
     animation->setDuration(durationMs);
     // Start one frame in: a fade from where the window is would show its first step only
     // a frame (about 17 ms) late, keeping the flash at full strength that much too long.
-    const double from = window->windowOpacity();
+    const double from = window->contentOpacity();
     animation->setStartValue(from + (to - from) * std::min(1.0, kAnimationFrameMs / durationMs));
     animation->setEndValue(to);
-    // Every step has to reach the screen when it is made, not at the next repaint.
-    connect(animation, &QPropertyAnimation::valueChanged, this, &flushWindowSystem);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
     return animation;
 }

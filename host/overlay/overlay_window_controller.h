@@ -67,7 +67,7 @@ private:
     void dismiss(OverlayWindow* window);
     // Hands the windows on screen, fading ones included, to the stacking keeper.
     void keepWindowsAbove();
-    // Animates the window's opacity to `to` from where it is now.
+    // Animates the window's painted strength to `to` from where it is now.
     QPropertyAnimation* fade(OverlayWindow* window, double to, double seconds);
 
     QList<OverlayWindow*> overlayWindows_;
@@ -78,6 +78,8 @@ private:
     // Counts the flashes asked for, so an image that arrives late cannot bring back an
     // older flash over a newer one.
     quint64 latestShow_ = 0;
+    // Whether the flash on screen fades by its painted pixels (a compositor runs).
+    bool fadesPaint_ = false;
     bool isScreenAsleep_ = false;
     MonitorMode monitorMode_ = MonitorMode::Primary;
     qint64 specificMonitorIndex_ = 0;

@@ -7,7 +7,10 @@
 #include "host/platform/screen_cast_detector.h"
 #include "host/platform/stacking_keeper.h"
 
+#include <QString>
+
 #include <memory>
+#include <optional>
 
 namespace brevola::host {
 
@@ -19,11 +22,14 @@ struct HostPlatform {
     std::unique_ptr<LoginItem> loginItem;
     std::unique_ptr<Chime> chime;
     std::unique_ptr<StackingKeeper> stacking;
+    // Set when flashes cannot be shown on the platform the program runs on: why not.
+    std::optional<QString> flashesUnavailable;
 };
 
 // Each platform folder implements these two.
 // Adjusts the environment before the QApplication exists (e.g. which Qt platform runs).
-void preparePlatformEnvironment();
+// False when no platform can show the program here; the reason has then been printed.
+bool preparePlatformEnvironment();
 // Builds the platform's pieces; call with a QApplication running.
 HostPlatform makeHostPlatform();
 

@@ -11,6 +11,15 @@ namespace brevola::host {
 // end. Each platform folder supplies it.
 void flushWindowSystem();
 
+// Whether a compositing manager draws the screen, so that translucent pixels blend with
+// what lies below. Without one they show as dark, opaque areas.
+bool compositorIsRunning();
+
+// Has the window system fill the window with fully transparent pixels whenever it maps,
+// before the program paints: a compositor that draws a new window at once then shows
+// nothing rather than whatever the window's memory held. Creates the native window.
+void clearToTransparentWhenMapped(QWidget& window);
+
 // Gives the window the class by which the window system groups it (X11's WM_CLASS), so
 // launchers and task bars match it with the desktop entry's StartupWMClass. Call before
 // the window is first shown; where there is no such class it does nothing.

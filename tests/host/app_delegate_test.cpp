@@ -34,6 +34,35 @@ TEST_F(AppDelegateTest, OverlayChannelIsServedOnceLaunchingHasFinished) {
               QVariant(false));
 }
 
+// Where a flash could take the keyboard (a platform other than X11), none is shown and
+// the main window says why, for as long as the program runs.
+TEST(AppDelegateOnAPlatformWithoutFlashes, ShowsNoFlashAndSaysWhyInTheWindow) {
+    test::ScriptedPlatform platform;
+    host::MainWindow window;
+    const QString why = QStringLiteral("Flashes are off: no X display.");
+    host::AppDelegate delegate{&window, [&platform, &why] {
+                                   host::HostPlatform pieces = platform.take();
+                                   pieces.flashesUnavailable = why;
+                                   return pieces;
+                               }};
+    channel::MethodChannel library{delegate.hostBinding().messenger,
+                                   overlay_protocol::kChannelName};
+    EXPECT_TRUE(window.platformNotice().isEmpty());
+    delegate.applicationDidFinishLaunching();
+    EXPECT_EQ(window.platformNotice(), why);
+
+    test::waitFor(
+        library.invokeMethod(overlay_protocol::method::showOverlay,
+                             QVariantMap{{overlay_protocol::key::text, QStringLiteral("Not shown")},
+                                         {overlay_protocol::key::duration, 1000},
+                                         {overlay_protocol::key::position, QVariantMap{}}}));
+    QTest::qWait(50);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_FALSE(std::any_of(windows.cbegin(), windows.cend(), [](QWidget* shown) {
+        return shown->isVisible() && shown->windowTitle() == QStringLiteral("Brevola flash");
+    }));
+}
+
 TEST_F(AppDelegateTest, BindingHandsOverTheWindowsContentArea) {
     HostBinding binding = delegate.hostBinding();
     EXPECT_EQ(&binding.contentArea, window.centralWidget());

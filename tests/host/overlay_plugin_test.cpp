@@ -11,11 +11,11 @@
 
 #include "channel/standard_codec.h"
 
+#include "host/overlay/overlay_image_view.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "host_support/scripted_platform.h"
 #include "host_support/x11_test_windows.h"
 
+#include "host/overlay/overlay_image_view.h"
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPropertyAnimation>
@@ -147,28 +147,34 @@ TEST_F(ControllerTest, FadeInOnlyForFlashesOfAtLeast150Ms) {
         controller.show(flash(QStringLiteral("Fade"), row.durationMs));
         OverlayWindow& window = onlyWindow();
         const auto fades = window.findChildren<QPropertyAnimation*>();
+        // The fade is painted; the window itself stays at full opacity, which is all some
+        // compositors look at when a window maps.
+        EXPECT_DOUBLE_EQ(window.windowOpacity(), 1.0);
         if (row.fadeMs == 0) {
-            EXPECT_DOUBLE_EQ(window.windowOpacity(), 1.0);
+            EXPECT_DOUBLE_EQ(window.contentOpacity(), 1.0);
             EXPECT_TRUE(fades.isEmpty());
         } else {
             // It starts at its first frame's step, far from full strength.
-            EXPECT_LE(window.windowOpacity(),
+            EXPECT_LE(window.contentOpacity(),
                       host::OverlayWindowController::kAnimationFrameMs / row.fadeMs + 0.01);
             ASSERT_EQ(fades.size(), 1);
             EXPECT_EQ(fades.first()->duration(), row.fadeMs);
             EXPECT_TRUE(
-                QTest::qWaitFor([&] { return window.windowOpacity() > 0.99; }, row.fadeMs + 500));
+                QTest::qWaitFor([&] { return window.contentOpacity() > 0.99; }, row.fadeMs + 500));
         }
     }
 }
 
-// Samples the fade while it runs: every step Qt has made must already be on the server
-// (give or take the step in flight), or the compositor would show the fade as one jump.
+// Samples the fade while it runs: every step Qt has made must already be painted on the
+// server (give or take the step in flight), or the compositor would show it as one jump.
 void expectFadeOnServer(OverlayWindow& window, const std::function<bool()>& fading) {
+    // Inside the plate, which is painted black at the plate's opacity times the fade.
+    const QPoint inPlate(4, 4);
     int midFadeSamples = 0;
     while (fading()) {
-        const double client = window.windowOpacity();
-        const double server = test::x11::opacityOnServer(window.winId());
+        const double client = window.contentOpacity();
+        const double server =
+            test::x11::alphaOnServer(window.winId(), inPlate) / host::OverlayPlate::kOpacity;
         if (client > 0.05 && client < 0.95) {
             ++midFadeSamples;
             EXPECT_NEAR(server, client, 0.07);
@@ -179,12 +185,15 @@ void expectFadeOnServer(OverlayWindow& window, const std::function<bool()>& fadi
 }
 
 TEST_F(ControllerTest, FadeStepsReachTheXServerAsTheyHappen) {
-    controller.show(flash(QStringLiteral("Gradual"), 3000));
+    OverlayRequest request = flash(QStringLiteral("Gradual"), 3000);
+    request.textBackground = true;
+    controller.show(request);
     QPointer<OverlayWindow> window = &onlyWindow();
-    expectFadeOnServer(*window, [&] { return window->windowOpacity() < 0.999; });
+    expectFadeOnServer(*window, [&] { return window->contentOpacity() < 0.999; });
+    EXPECT_DOUBLE_EQ(test::x11::opacityOnServer(window->winId()), 1.0);
     controller.hide();
     expectFadeOnServer(
-        *window, [&] { return window && window->isVisible() && window->windowOpacity() > 0.001; });
+        *window, [&] { return window && window->isVisible() && window->contentOpacity() > 0.001; });
 }
 
 TEST_F(ControllerTest, FlashLeavesAfterItsDurationWithAQuarterSecondFade) {
@@ -223,10 +232,10 @@ TEST_F(ControllerTest, HideDuringFadeInFadesOutFromWhereItIs) {
     controller.show(flash(QStringLiteral("Slow"), 3000));
     QPointer<OverlayWindow> window = &onlyWindow();
     QTest::qWait(100);
-    const double reached = window->windowOpacity();
+    const double reached = window->contentOpacity();
     controller.hide();
     QTest::qWait(30);
-    EXPECT_LT(window->windowOpacity(), reached + 0.01) << "the fade-in should have stopped";
+    EXPECT_LT(window->contentOpacity(), reached + 0.01) << "the fade-in should have stopped";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window; }, 1000));
 }
 

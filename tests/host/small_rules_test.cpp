@@ -1,7 +1,7 @@
 #include "host/overlay/color_from_hex.h"
 #include "host/platform/display_sleep_state.h"
 #include "host/platform/linux/pipewire_screen_cast_detector.h"
-#include "host/platform/linux/xcb_under_wayland.h"
+#include "host/platform/linux/platform_choice.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -58,27 +58,58 @@ TEST(DisplaySleepState, OneSignalPerChangeOfTheMergedState) {
     }
 }
 
-TEST(XcbUnderWayland, OnlyAWaylandSessionWithXwaylandAndNoChoiceOfTheUser) {
+TEST(PlatformChoice, AnXDisplayThatAnswersWinsWhateverTheSessionIsCalled) {
     const struct {
-        const char* session;
-        const char* display;
+        bool display;
+        bool wayland;
         const char* chosen;
-        bool xcb;
+        const char* platform; // empty: the program cannot start
     } rows[] = {
-        {"wayland", ":0", "", true},
-        {"wayland", "", "", false},
-        {"wayland", ":0", "wayland", false},
-        {"x11", ":0", "", false},
-        {"", ":0", "", false},
+        {true, true, "", "xcb"},
+        {true, false, "", "xcb"},
+        {false, true, "", "wayland"},
+        {false, false, "", ""},
+        // What the user chose is taken, though flashes may then be off.
+        {true, true, "wayland", "wayland"},
+        {false, true, "wayland", "wayland"},
+        {true, false, "offscreen", "offscreen"},
+        {true, true, "xcb", "xcb"},
+        // xcb without an X server cannot show anything.
+        {false, true, "xcb", ""},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(std::string(row.session) + "|" + row.display + "|" + row.chosen);
-        const auto platform = qpaPlatformOverride(row.session, row.display, row.chosen);
-        EXPECT_EQ(platform.has_value(), row.xcb);
-        if (platform) {
-            EXPECT_EQ(*platform, QByteArray("xcb"));
+    for (const char* session : {"wayland", "x11", "tty", ""}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message()
+                         << "DISPLAY " << row.display << ", WAYLAND_DISPLAY " << row.wayland
+                         << ", session '" << session << "', chosen '" << row.chosen << "'");
+            PlatformEnvironment environment;
+            environment.display = row.display ? ":7" : "";
+            environment.displayReachable = row.display;
+            environment.waylandDisplay = row.wayland ? "wayland-0" : "";
+            environment.sessionType = session;
+            environment.chosenPlatform = row.chosen;
+            environment.waylandPluginInstalled = true;
+            const PlatformChoice choice = choosePlatform(environment);
+            EXPECT_EQ(choice.platform, QByteArray(row.platform));
+            EXPECT_FALSE(choice.reason.isEmpty());
         }
     }
+}
+
+TEST(PlatformChoice, WithoutAnyDisplayTheMessageSaysWhatIsMissing) {
+    PlatformEnvironment unreachable;
+    unreachable.display = ":9";
+    unreachable.waylandDisplay = "wayland-0";
+    EXPECT_EQ(choosePlatform(unreachable).platform, QByteArray())
+        << "no Wayland plugin to fall back on";
+    const QString message = noPlatformMessage(unreachable);
+    EXPECT_TRUE(message.contains(QStringLiteral("DISPLAY=:9"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("XWayland"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("qt6-wayland"))) << message.toStdString();
+
+    const QString unset = noPlatformMessage({});
+    EXPECT_TRUE(unset.contains(QStringLiteral("DISPLAY is not set"))) << unset.toStdString();
+    EXPECT_FALSE(unset.contains(QStringLiteral("qt6-wayland"))) << unset.toStdString();
 }
 
 TEST(PipeWireScreenCast, VideoSourcesThatAreNoCamera) {

@@ -3,7 +3,10 @@
 #include "host/system_probes.h"
 
 #include <QGuiApplication>
+#include <QPointer>
+#include <QPropertyAnimation>
 #include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 // Run on the Xorg dummy server split into two displays: 1920x1080 at 0,0 and 1280x1024
@@ -48,6 +51,19 @@ TEST_F(TwoDisplays, AllModeShowsOneWindowOnEachDisplay) {
         EXPECT_NEAR(fractions.x(), 0.25, 0.01);
         EXPECT_NEAR(fractions.y(), 0.75, 0.01);
     }
+}
+
+// This server runs no compositor: translucent pixels would show as dark patches, so a
+// flash is painted at full strength from the start and leaves without a fade.
+TEST_F(TwoDisplays, WithoutACompositorAFlashNeitherFadesInNorOut) {
+    controller.show(flash());
+    ASSERT_EQ(controller.overlayWindows().size(), 1);
+    QPointer<host::OverlayWindow> window = controller.overlayWindows().first();
+    EXPECT_DOUBLE_EQ(window->contentOpacity(), 1.0);
+    EXPECT_TRUE(window->findChildren<QPropertyAnimation*>().isEmpty());
+    controller.hide();
+    EXPECT_DOUBLE_EQ(window->contentOpacity(), 1.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window; }, 2000));
 }
 
 TEST_F(TwoDisplays, SpecificModeUsesTheIndexedDisplayOrTheFirst) {

@@ -18,9 +18,10 @@ ScriptedPlatform::ScriptedPlatform() {
     chime = chimePiece.get();
     sleepWatcher = sleepPiece.get();
     loginItem = loginPiece.get();
-    platform_ = {std::move(sleepPiece),      std::move(desktopPiece),
-                 std::move(screenCastPiece), std::move(loginPiece),
-                 std::move(chimePiece),      std::make_unique<host::X11StackingKeeper>()};
+    platform_ = {
+        std::move(sleepPiece), std::move(desktopPiece), std::move(screenCastPiece),
+        std::move(loginPiece), std::move(chimePiece),   std::make_unique<host::X11StackingKeeper>(),
+        std::nullopt};
 }
 
 host::HostPlatform ScriptedPlatform::take() {

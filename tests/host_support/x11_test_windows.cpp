@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace brevola::test {
 namespace {
@@ -79,6 +80,24 @@ double opacityOnServer(uint32_t window) {
     std::free(atomReply);
     xcb_disconnect(own);
     return opacity;
+}
+
+double alphaOnServer(uint32_t window, QPoint at) {
+    xcb_connection_t* own = xcb_connect(nullptr, nullptr);
+    auto* image = xcb_get_image_reply(own,
+                                      xcb_get_image(own, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                                                    int16_t(at.x()), int16_t(at.y()), 1, 1, ~0u),
+                                      nullptr);
+    double alpha = -1;
+    // A 32-bit pixel in the server's byte order, which is the test's own: alpha on top.
+    if (image && image->depth == 32 && xcb_get_image_data_length(image) >= 4) {
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, xcb_get_image_data(image), sizeof pixel);
+        alpha = (pixel >> 24) / 255.0;
+    }
+    std::free(image);
+    xcb_disconnect(own);
+    return alpha;
 }
 
 QRect geometryOnServer(uint32_t window) {

@@ -21,6 +21,9 @@ void deleteRootProperty(const QByteArray& property);
 // The window's _NET_WM_WINDOW_OPACITY as the server holds it, read over a connection of
 // its own, so requests Qt has queued but not sent do not count; 1 when unset.
 double opacityOnServer(uint32_t window);
+// The alpha of one pixel of a window with an alpha channel as it is painted on the server,
+// 0 to 1, read over a connection of its own.
+double alphaOnServer(uint32_t window, QPoint at);
 // The window's frame as the server holds it, in root coordinates.
 QRect geometryOnServer(uint32_t window);
 // Raises the window from a connection of its own, as another program or a window manager
