@@ -9,7 +9,7 @@ namespace brevola::host {
 
 // What one display shows of a flash, and where on it.
 struct PlacedFlash {
-    // The laid-out flash, premultiplied ARGB; its device pixel ratio is the display's.
+    // The laid-out flash, premultiplied ARGB, at a whole device pixel ratio.
     QImage content;
     // The display's name as Qt gives it (QScreen::name()) and its size in logical pixels.
     QString screenName;
