@@ -67,7 +67,7 @@ TEST(WaylandFlashes, TheControllersFlashSitsOnItsDisplayAndEndsOnTime) {
 
         // An image alone: 200x100 with its 16-pixel margins, near the top right corner.
         host::OverlayRequest request;
-        request.durationMs = 900;
+        request.durationMs = 2000;
         request.positionX = 0.9;
         request.positionY = 0.1;
         request.imagePath = goalPath;
@@ -81,17 +81,18 @@ TEST(WaylandFlashes, TheControllersFlashSitsOnItsDisplayAndEndsOnTime) {
         const QPoint origin =
             host::OverlayLayout::windowFrame(display, QSizeF(232, 132), 0.9, 0.1).topLeft();
         QRect seen;
-        while (seen.isEmpty() && clock.elapsed() < 800)
+        // Screenshots of both displays take a while each; the flash stands long enough for several.
+        while (seen.isEmpty() && clock.elapsed() < 1800)
             seen = areaOf(test::testSession().screenshot(), kImageColor);
         EXPECT_EQ(seen, QRect(origin + QPoint(16, 16), QSize(200, 100)));
         EXPECT_TRUE(controller.overlayWindows().isEmpty()) << "no Qt window of its own";
 
-        // 900 ms on screen, then the 250 ms fade-out.
+        // 2000 ms on screen, then the 250 ms fade-out.
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return layers.shownSurfaces().isEmpty() && layers.fadingSurfaces().isEmpty(); },
             3000));
-        EXPECT_GE(clock.elapsed(), 900 + 250 - 30);
-        EXPECT_LE(clock.elapsed(), 900 + 250 + 80);
+        EXPECT_GE(clock.elapsed(), 2000 + 250 - 30);
+        EXPECT_LE(clock.elapsed(), 2000 + 250 + 80);
         EXPECT_TRUE(areaOf(test::testSession().screenshot(), kImageColor).isEmpty());
     }
 }
