@@ -41,8 +41,9 @@ TEST(WaylandFlashes, TheHostPlatformSendsFlashesToTheOverlayLayer) {
     EXPECT_FALSE(platform.flashesUnavailable) << qPrintable(*platform.flashesUnavailable);
 }
 
-// Off for now: the image-only flash through the controller does not reach the screen here
-// (the layer-surface tests with the same output pass); to be found before it is switched on.
+// Off for now: a flash through the controller gets its layer surface but nothing of it
+// reaches the screen here (image, text and plate alike), while the same output shows the
+// window's picture in the layer-surface tests; to be found before it is switched on.
 TEST(WaylandFlashes, DISABLED_TheControllersFlashSitsOnItsDisplayAndEndsOnTime) {
     QTemporaryDir files;
     QImage goal(200, 100, QImage::Format_RGB32);
