@@ -41,10 +41,7 @@ TEST(WaylandFlashes, TheHostPlatformSendsFlashesToTheOverlayLayer) {
     EXPECT_FALSE(platform.flashesUnavailable) << qPrintable(*platform.flashesUnavailable);
 }
 
-// Off for now: a flash through the controller gets its layer surface but nothing of it
-// reaches the screen here (image, text and plate alike), while the same output shows the
-// window's picture in the layer-surface tests; to be found before it is switched on.
-TEST(WaylandFlashes, DISABLED_TheControllersFlashSitsOnItsDisplayAndEndsOnTime) {
+TEST(WaylandFlashes, TheControllersFlashSitsOnItsDisplayAndEndsOnTime) {
     QTemporaryDir files;
     QImage goal(200, 100, QImage::Format_RGB32);
     goal.fill(kImageColor);
@@ -85,8 +82,12 @@ TEST(WaylandFlashes, DISABLED_TheControllersFlashSitsOnItsDisplayAndEndsOnTime) 
             host::OverlayLayout::windowFrame(display, QSizeF(232, 132), 0.9, 0.1).topLeft();
         QRect seen;
         // Screenshots of both displays take a while each; the flash stands long enough for several.
-        while (seen.isEmpty() && clock.elapsed() < 1800)
+        // A screenshot blocks, so the compositor's configure and frame events are read between
+        // them, or the surface never gets its picture.
+        while (seen.isEmpty() && clock.elapsed() < 1800) {
+            QCoreApplication::processEvents();
             seen = areaOf(test::testSession().screenshot(), kImageColor);
+        }
         EXPECT_EQ(seen, QRect(origin + QPoint(16, 16), QSize(200, 100)));
         EXPECT_TRUE(controller.overlayWindows().isEmpty()) << "no Qt window of its own";
 
