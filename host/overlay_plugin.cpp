@@ -61,9 +61,9 @@ OverlayPlugin& OverlayPlugin::registerWithRegistrar(channel::PluginRegistrar& re
 OverlayPlugin::OverlayPlugin(HostPlatform platform)
     : desktop_(std::move(platform.desktop)), screenCast_(std::move(platform.screenCast)),
       loginItem_(std::move(platform.loginItem)),
-      overlayController_(std::make_unique<OverlayWindowController>(std::move(platform.sleepWatcher),
-                                                                   std::move(platform.chime),
-                                                                   std::move(platform.stacking))),
+      overlayController_(std::make_unique<OverlayWindowController>(
+          std::move(platform.sleepWatcher), std::move(platform.chime), std::move(platform.stacking),
+          std::move(platform.flashOutput))),
       probes_(*desktop_, *screenCast_),
       flashesUnavailable_(std::move(platform.flashesUnavailable)) {}
 

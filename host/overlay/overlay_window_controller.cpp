@@ -3,6 +3,7 @@
 #include "core/logging.h"
 #include "host/overlay/color_from_hex.h"
 #include "host/overlay/overlay_layout.h"
+#include "host/overlay/overlay_snapshot.h"
 #include "host/overlay/overlay_text_label.h"
 #include "host/overlay/overlay_window.h"
 #include "host/platform/window_system.h"
@@ -11,13 +12,16 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 
+#include <cmath>
+
 namespace brevola::host {
 
 OverlayWindowController::OverlayWindowController(std::unique_ptr<DisplaySleepWatcher> sleepWatcher,
                                                  std::unique_ptr<Chime> chime,
-                                                 std::unique_ptr<StackingKeeper> stacking)
+                                                 std::unique_ptr<StackingKeeper> stacking,
+                                                 std::unique_ptr<FlashOutput> flashOutput)
     : sleepWatcher_(std::move(sleepWatcher)), chime_(std::move(chime)),
-      stacking_(std::move(stacking)) {
+      stacking_(std::move(stacking)), flashOutput_(std::move(flashOutput)) {
     hideTimer_.setSingleShot(true);
     hideTimer_.setTimerType(Qt::PreciseTimer);
     connect(&hideTimer_, &QTimer::timeout, this, &OverlayWindowController::hide);
@@ -57,6 +61,8 @@ void OverlayWindowController::present(const OverlayRequest& request, const QImag
     hideTimer_.stop();
     for (OverlayWindow* window : std::exchange(overlayWindows_, {}))
         dismiss(window);
+    if (flashOutput_)
+        flashOutput_->show({}, 0);
 
     const QList<QScreen*> screens = targetScreens();
     if (screens.isEmpty()) {
@@ -74,8 +80,10 @@ void OverlayWindowController::present(const OverlayRequest& request, const QImag
     const QFont font = OverlayTextLabel::resolveFont(request.fontFamily, request.fontSize);
     const QColor color = colorFromHex(request.textColor);
     // A fade needs a compositor: without one, translucent pixels show as dark patches.
-    fadesPaint_ = compositorIsRunning();
+    fadesPaint_ = flashOutput_ || compositorIsRunning();
     const double fadeIn = fadesPaint_ ? OverlayLayout::fadeInSeconds(request.durationMs) : 0;
+    const bool fades = fadeIn >= OverlayLayout::kMinFadeIn;
+    QList<PlacedFlash> pictures;
 
     for (QScreen* screen : screens) {
         OverlayWindow* window = makeOverlayWindow(screen);
@@ -90,9 +98,15 @@ void OverlayWindowController::present(const OverlayRequest& request, const QImag
         window->arrange(layout, image, showsText, request.textBackground);
         window->setGeometry(OverlayLayout::windowFrame(display, layout.content, request.positionX,
                                                        request.positionY));
+        if (flashOutput_) {
+            // Drawn at a whole pixel ratio, which the compositor scales to the display's.
+            pictures.append({overlaySnapshot(*window, std::ceil(screen->devicePixelRatio())),
+                             screen->name(), display.size(), request.positionX, request.positionY});
+            delete window;
+            continue;
+        }
 
         // Transparent from the first frame the compositor draws.
-        const bool fades = fadeIn >= OverlayLayout::kMinFadeIn;
         window->setContentOpacity(fades ? 0.0 : 1.0);
         window->show();
         // A window that bypasses the window manager gets no stay-on-top from it.
@@ -101,6 +115,8 @@ void OverlayWindowController::present(const OverlayRequest& request, const QImag
             fade(window, 1.0, fadeIn);
         overlayWindows_.append(window);
     }
+    if (flashOutput_)
+        flashOutput_->show(pictures, fades ? fadeIn : 0);
     hideTimer_.start(int(request.durationMs));
     // Map the windows now rather than when the event loop next gets round to it.
     flushWindowSystem();
@@ -109,6 +125,8 @@ void OverlayWindowController::present(const OverlayRequest& request, const QImag
 
 void OverlayWindowController::hide() {
     hideTimer_.stop();
+    if (flashOutput_)
+        flashOutput_->hide(OverlayLayout::kFadeOutSeconds);
     for (OverlayWindow* window : std::exchange(overlayWindows_, {})) {
         fadingWindows_.append(window);
         // A fade-out replaces a fade-in that is still running.

@@ -5,6 +5,7 @@
 #include "host/overlay/overlay_request.h"
 #include "host/platform/chime.h"
 #include "host/platform/display_sleep_watcher.h"
+#include "host/platform/flash_output.h"
 #include "host/platform/stacking_keeper.h"
 
 #include <QList>
@@ -26,10 +27,13 @@ class OverlayWindow;
 class OverlayWindowController : public QObject {
     Q_OBJECT
 public:
-    // Each piece may be null: no sleep reports, no chime, no restacking while shown.
+    // Each piece may be null: no sleep reports, no chime, no restacking while shown. With
+    // a flash output the windows are laid out as ever but never shown: the output puts
+    // their pictures on screen and fades them.
     OverlayWindowController(std::unique_ptr<DisplaySleepWatcher> sleepWatcher,
                             std::unique_ptr<Chime> chime,
-                            std::unique_ptr<StackingKeeper> stacking = nullptr);
+                            std::unique_ptr<StackingKeeper> stacking = nullptr,
+                            std::unique_ptr<FlashOutput> flashOutput = nullptr);
     ~OverlayWindowController() override;
 
     // Puts the flash up once its image is ready: at once when it has none or the image was
@@ -86,6 +90,7 @@ private:
     std::unique_ptr<DisplaySleepWatcher> sleepWatcher_;
     std::unique_ptr<Chime> chime_;
     std::unique_ptr<StackingKeeper> stacking_;
+    std::unique_ptr<FlashOutput> flashOutput_;
 };
 
 } // namespace brevola::host

@@ -3,6 +3,7 @@
 #include "host/platform/chime.h"
 #include "host/platform/desktop_inspector.h"
 #include "host/platform/display_sleep_watcher.h"
+#include "host/platform/flash_output.h"
 #include "host/platform/login_item.h"
 #include "host/platform/screen_cast_detector.h"
 #include "host/platform/stacking_keeper.h"
@@ -24,6 +25,9 @@ struct HostPlatform {
     std::unique_ptr<StackingKeeper> stacking;
     // Set when flashes cannot be shown on the platform the program runs on: why not.
     std::optional<QString> flashesUnavailable;
+    // Set where flashes go to the screen without windows of Qt's (a Wayland compositor's
+    // overlay layer); null where they are windows.
+    std::unique_ptr<FlashOutput> flashOutput;
 };
 
 // Each platform folder implements these two.

@@ -18,10 +18,14 @@ ScriptedPlatform::ScriptedPlatform() {
     chime = chimePiece.get();
     sleepWatcher = sleepPiece.get();
     loginItem = loginPiece.get();
-    platform_ = {
-        std::move(sleepPiece), std::move(desktopPiece), std::move(screenCastPiece),
-        std::move(loginPiece), std::move(chimePiece),   std::make_unique<host::X11StackingKeeper>(),
-        std::nullopt};
+    platform_ = {std::move(sleepPiece),
+                 std::move(desktopPiece),
+                 std::move(screenCastPiece),
+                 std::move(loginPiece),
+                 std::move(chimePiece),
+                 std::make_unique<host::X11StackingKeeper>(),
+                 std::nullopt,
+                 nullptr};
 }
 
 host::HostPlatform ScriptedPlatform::take() {

@@ -5,6 +5,7 @@
 #include "host/platform/linux/linux_display_sleep_watcher.h"
 #include "host/platform/linux/pipewire_screen_cast_detector.h"
 #include "host/platform/linux/platform_choice.h"
+#include "host/platform/linux/wayland/layer_shell_flash_output.h"
 #include "host/platform/linux/x11_desktop_inspector.h"
 #include "host/platform/linux/x11_stacking_keeper.h"
 #include "host/platform/linux/xdg_autostart_login_item.h"
@@ -16,10 +17,24 @@
 namespace brevola::host {
 namespace {
 
-// Only X11 windows can be kept from taking the keyboard while they show.
-std::optional<QString> flashesUnavailableHere() {
+// Without an X display, a compositor that offers the layer-shell protocol (KWin, sway and
+// the other wlroots compositors) can still show flashes on its overlay layer.
+std::unique_ptr<FlashOutput> layerShellOutput() {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return nullptr;
+    auto output = LayerShellFlashOutput::connectToCompositor();
+    if (output)
+        qCInfo(lcHost).noquote() << "[Platform] Flashes go to the compositor's overlay layer";
+    else
+        qCInfo(lcHost).noquote() << "[Platform] The compositor offers no overlay layer "
+                                    "(zwlr_layer_shell_v1)";
+    return output;
+}
+
+// Only X11 windows and layer surfaces can be kept from taking the keyboard while they show.
+std::optional<QString> flashesUnavailableHere(bool hasFlashOutput) {
     const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb"))
+    if (platform == QLatin1String("xcb") || hasFlashOutput)
         return std::nullopt;
     return QStringLiteral(
                "Flashes are off: Brevola runs on the \u201c%1\u201d platform here, where "
@@ -45,6 +60,8 @@ bool preparePlatformEnvironment() {
 }
 
 HostPlatform makeHostPlatform() {
+    std::unique_ptr<FlashOutput> flashOutput = layerShellOutput();
+    std::optional<QString> flashesUnavailable = flashesUnavailableHere(flashOutput != nullptr);
     return {
         std::make_unique<LinuxDisplaySleepWatcher>(QDBusConnection::sessionBus(),
                                                    QDBusConnection::systemBus()),
@@ -53,7 +70,8 @@ HostPlatform makeHostPlatform() {
         XdgAutostartLoginItem::forCurrentUser(),
         std::make_unique<SoundEffectChime>(),
         std::make_unique<X11StackingKeeper>(),
-        flashesUnavailableHere(),
+        std::move(flashesUnavailable),
+        std::move(flashOutput),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "host/platform/linux/x11_desktop_inspector.h"
 
+#include "core/logging.h"
 #include "host/platform/linux/xcb_event_connection.h"
 
 #include <QFile>
@@ -75,7 +76,12 @@ X11DesktopInspector::X11DesktopInspector(std::unique_ptr<XcbEventConnection> x11
 X11DesktopInspector::~X11DesktopInspector() = default;
 
 std::unique_ptr<X11DesktopInspector> X11DesktopInspector::forApplication() {
-    return std::make_unique<X11DesktopInspector>(std::make_unique<XcbEventConnection>());
+    auto x11 = std::make_unique<XcbEventConnection>();
+    if (!x11->isOpen())
+        qCInfo(lcHost).noquote()
+            << "[X11DesktopInspector] No X display: recorders and meeting programs cannot be "
+               "recognised by their windows; screen recording is detected through PipeWire alone";
+    return std::make_unique<X11DesktopInspector>(std::move(x11));
 }
 
 bool X11DesktopInspector::ready() const {
