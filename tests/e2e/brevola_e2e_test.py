@@ -241,7 +241,8 @@ class BrevolaProgram(unittest.TestCase):
 
     def has_device_token(self):
         try:
-            with sqlite3.connect(self.database) as db:
+            # Read-only: asking must not make an empty file before the program makes its own.
+            with sqlite3.connect("file:%s?mode=ro" % self.database, uri=True) as db:
                 return db.execute("SELECT value FROM settings WHERE key = 'device_token'").fetchone() is not None
         except sqlite3.Error:
             return False

@@ -517,7 +517,7 @@ Cette application renforce la personne que vous choisissez de devenir.&quot;</tr
     </message>
     <message id="modelServerSaid">
         <source>The server reported an error: %1</source>
-        <translation>Le serveur a signalé une erreur : %1</translation>
+        <translation>Le serveur a signalé une erreur : %1</translation>
     </message>
 </context>
 </TS>

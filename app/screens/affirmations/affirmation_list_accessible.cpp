@@ -353,12 +353,18 @@ QAccessibleInterface* listFactory(const QString&, QObject* object) {
 
 } // namespace
 
-void installAffirmationListAccessibility() {
+void installAffirmationListAccessibility(AffirmationListView& view) {
     static const bool installed = [] {
         QAccessible::installFactory(listFactory);
         return true;
     }();
     Q_UNUSED(installed);
+    // While the view was being built it was a plain list view, and Qt may already have
+    // described it as one (when assistive tools were listening); that description would
+    // be kept for good, so it gives way to ours.
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&view);
+    if (described && !dynamic_cast<AffirmationListViewAccessible*>(described))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(described));
 }
 
 } // namespace brevola

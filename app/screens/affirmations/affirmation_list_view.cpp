@@ -63,7 +63,7 @@ AffirmationListView::AffirmationListView(AffirmationListModel& model, QWidget* p
     connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this,
             &AffirmationListView::rememberCurrent);
     connect(&model_, &QAbstractItemModel::modelReset, this, &AffirmationListView::restoreCurrent);
-    installAffirmationListAccessibility();
+    installAffirmationListAccessibility(*this);
 }
 
 void AffirmationListView::rememberCurrent() {
