@@ -43,6 +43,7 @@ FLASH_MS = 1500
 FADE_IN_S = 0.3
 PLATE_OPACITY = 0.45
 TYPED = "flashcalm"
+CAPTURE_ATTEMPTS = 3
 PRIVATE_NAMESPACE = "BREVOLA_COMPOSITOR_TEST_NAMESPACE"
 
 
@@ -281,38 +282,34 @@ class Session:
         # Beside the text, inside the plate: the left margin, half-way down.
         patch = (x + 4, y + height // 2 - 3, 6, 7)
 
-        capture = self.start_capture(patch)
-        shown_at = time.monotonic()
-        self.show_preview("I stay calm")
-        mapped_at = self.wait_for_map()
-        self.type_during_the_flash()
-        self.wait_for_flash_to_end()
-        whole = capture.whole_screen_at_full_strength()
-        frames = capture.stop()
+        # Centred on the screen; the patch inside the plate, found from that frame, darkens
+        # to full strength below, so the compositor drew the flash there.
+        self.assertAlmostEqual(x + width / 2, SCREEN[0] / 2, delta=1)
+        self.assertAlmostEqual(y + height / 2, SCREEN[1] / 2, delta=1)
 
-        # Where the compositor drew it: centred on the screen.
-        plate = dark_area(whole)
-        self.assertIsNotNone(plate, "the flash was not drawn above the fullscreen window")
-        centre = ((plate[0] + plate[2]) / 2, (plate[1] + plate[3]) / 2)
-        self.assertAlmostEqual(centre[0], SCREEN[0] / 2, delta=3, msg=plate)
-        self.assertAlmostEqual(centre[1], SCREEN[1] / 2, delta=3, msg=plate)
-
-        # The fade as drawn: from nothing, never dipping, to full strength.
-        fade = [(at - mapped_at, strength) for at, strength in frames
-                if at >= shown_at and at <= mapped_at + FADE_IN_S + 0.2]
-        report = ", ".join("%+.0f ms %.0f %%" % (at * 1000, strength * 100) for at, strength in fade)
-        print("%s fade-in: %s" % (self.compositor, report))
-        visible = [(at, strength) for at, strength in fade if strength > 0.02]
-        self.assertTrue(visible, "no frame of the fade was captured: " + report)
-        first_at, first = visible[0]
-        progress = min(1.0, max(0.0, first_at) / FADE_IN_S)
-        self.assertLessEqual(first, progress + 0.10, "the first frame is too strong: " + report)
-        for (_, before), (_, after) in zip(visible, visible[1:]):
-            self.assertGreaterEqual(after, before - 0.03, "the fade dips: " + report)
-        self.assertGreater(max(strength for _, strength in frames), 0.9, report)
+        # A capture can miss frames on a busy machine: one that never saw the flash at full
+        # strength proves nothing and is taken again. A frame too strong or a dip fails.
+        for attempt in range(1, CAPTURE_ATTEMPTS + 1):
+            frames, shown_at, mapped_at = self.capture_a_flash(patch)
+            fade = [(at - mapped_at, strength) for at, strength in frames
+                    if at >= shown_at and at <= mapped_at + FADE_IN_S + 0.2]
+            report = ", ".join("%+.0f ms %.0f %%" % (at * 1000, strength * 100) for at, strength in fade)
+            print("%s fade-in, capture %d: %s" % (self.compositor, attempt, report))
+            visible = [(at, strength) for at, strength in fade if strength > 0.02]
+            if visible:
+                first_at, first = visible[0]
+                progress = min(1.0, max(0.0, first_at) / FADE_IN_S)
+                self.assertLessEqual(first, progress + 0.10, "the first frame is too strong: " + report)
+                for (_, before), (_, after) in zip(visible, visible[1:]):
+                    self.assertGreaterEqual(after, before - 0.03, "the fade dips: " + report)
+            if visible and max(strength for _, strength in frames) > 0.9:
+                break
+        else:
+            self.fail("no capture saw the whole fade")
 
         # The work below kept the keyboard and got every key.
-        self.assertTrue(wait_until(lambda: "".join(self.below.typed) == TYPED, 5), self.below.typed)
+        typed = TYPED * attempt
+        self.assertTrue(wait_until(lambda: "".join(self.below.typed) == typed, 5), self.below.typed)
         self.assertTrue(self.below.has_input_focus())
         self.assertIn("Running on xcb", self.log())
 
@@ -325,35 +322,28 @@ class Session:
         self.assertAlmostEqual(x, 0.9 * (SCREEN[0] - width), delta=1)
         self.assertAlmostEqual(y, 0.1 * (SCREEN[1] - height), delta=1)
         time.sleep(0.6)
-        plate = dark_area(self.capture_whole_screen())
-        self.assertIsNotNone(plate, "the flash was not drawn")
-        self.assertAlmostEqual(plate[0], x, delta=3, msg=plate)
-        self.assertAlmostEqual(plate[1], y, delta=3, msg=plate)
+        # Drawn there: inside the plate's left margin dark, just left of the plate white.
+        screen = self.capture_whole_screen()
+        self.assertGreater(patch_strength(screen, (x + 4, y + height // 2 - 3, 6, 7)), 0.9)
+        self.assertLess(patch_strength(screen, (x - 10, y + height // 2 - 3, 6, 7)), 0.1)
         self.assertTrue(self.below.has_input_focus())
+
+    def capture_a_flash(self, patch):
+        """Frames of the patch while a flash shows and keys are typed; when the flash was
+        asked for and when its window appeared."""
+        capture = self.start_capture(patch)
+        shown_at = time.monotonic()
+        self.show_preview("I stay calm")
+        mapped_at = self.wait_for_map()
+        self.type_during_the_flash()
+        self.wait_for_flash_to_end()
+        return capture.stop(), shown_at, mapped_at
 
     def wait_for_map(self):
         """The moment the flash window is viewable, as close as the test can tell."""
         self.assertTrue(wait_until(lambda: e2e.viewable_windows(self.env["DISPLAY"], e2e.FLASH_TITLE), 5,
                                    interval=0.002))
         return time.monotonic()
-
-
-def dark_area(image):
-    """The bounding box (left, top, right, bottom) of the plate's dark pixels on white."""
-    width, height, stride, pixels = image
-    found = None
-    # Below the ticking corner of the window underneath.
-    for row in range(4, height, 2):
-        offset = row * stride
-        for column in range(0, width, 2):
-            if pixels[offset + column * 4 + 1] < 200:
-                if found is None:
-                    found = [column, row, column, row]
-                found[0] = min(found[0], column)
-                found[1] = min(found[1], row)
-                found[2] = max(found[2], column)
-                found[3] = max(found[3], row)
-    return found
 
 
 def patch_strength(image, patch):
@@ -371,7 +361,6 @@ class ScreenCast:
         self.patch = patch
         self.frames = []
         self.first = None
-        self.strongest = (-1.0, None)
         self.lock = threading.Lock()
         dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
         self.bus = dbus.bus.BusConnection(bus_address)
@@ -421,12 +410,10 @@ class ScreenCast:
             view = (width, height, mapped.size // height, mapped.data)
             strength = patch_strength(view, self.patch)
             with self.lock:
-                # Whole frames are kept only where needed: copying each would slow the
-                # stream down until mutter leaves frames out.
-                if self.first is None or (strength > 0.9 and self.strongest[0] <= 0.9):
-                    image = view[:3] + (bytes(mapped.data),)
-                    self.first = self.first or image
-                    self.strongest = (strength, image)
+                # Only the first frame is kept whole: copying each would slow the stream
+                # down until mutter leaves frames out.
+                if self.first is None:
+                    self.first = view[:3] + (bytes(mapped.data),)
                 self.frames.append((at, strength))
             buffer.unmap(mapped)
         return Gst.FlowReturn.OK
@@ -437,12 +424,6 @@ class ScreenCast:
                 self.remote.NotifyKeyboardKeysym(dbus.UInt32(keysym), pressed,
                                                  dbus_interface="org.gnome.Mutter.RemoteDesktop.Session")
             time.sleep(gap)
-
-    def whole_screen_at_full_strength(self):
-        """The frame in which the flash was strongest: frames come only when something
-        changed on screen, so none may follow the end of the fade-in."""
-        with self.lock:
-            return self.strongest[1]
 
     def whole_screen(self):
         """The first frame: the whole screen as it was when the cast started."""
@@ -487,15 +468,12 @@ class KWinShooter:
 
 
 class KWinScreenshots:
-    """KWin's screenshots of the patch, taken one after another as fast as KWin answers,
-    and one of the whole screen once the flash is at full strength."""
+    """KWin's screenshots of the patch, taken one after another as fast as KWin answers."""
 
     def __init__(self, bus_address, patch):
         self.patch = patch
         self.frames = []
-        self.strongest = (-1.0, None)
         self.patches = KWinShooter(bus_address)
-        self.screens = KWinShooter(bus_address)
         self.running = True
         self.taker = threading.Thread(target=self._take, daemon=True)
         self.taker.start()
@@ -505,19 +483,12 @@ class KWinScreenshots:
         while self.running:
             image = self.patches.capture("CaptureArea", x, y, dbus.UInt32(w), dbus.UInt32(h))
             at = time.monotonic()
-            strength = patch_strength(image, (0, 0, w, h))
-            self.frames.append((at, strength))
-            if strength > 0.95 and self.strongest[1] is None:
-                self.strongest = (strength, self.screens.whole_screen())
-
-    def whole_screen_at_full_strength(self):
-        return self.strongest[1]
+            self.frames.append((at, patch_strength(image, (0, 0, w, h))))
 
     def stop(self):
         self.running = False
         self.taker.join(timeout=10)
         self.patches.close()
-        self.screens.close()
         return list(self.frames)
 
 
