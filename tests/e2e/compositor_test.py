@@ -14,7 +14,6 @@ mutter wants a /tmp/.X11-unix of mode 1777 that nobody else uses, so the test st
 again in a private mount namespace with a folder of its own bound there.
 """
 
-import glob
 import os
 import shutil
 import sqlite3
