@@ -14,6 +14,7 @@ mutter wants a /tmp/.X11-unix of mode 1777 that nobody else uses, so the test st
 again in a private mount namespace with a folder of its own bound there.
 """
 
+import collections
 import os
 import shutil
 import sqlite3
@@ -48,6 +49,13 @@ PRIVATE_NAMESPACE = "BREVOLA_COMPOSITOR_TEST_NAMESPACE"
 
 def wait_until(condition, timeout, interval=0.02):
     return e2e.wait_until(condition, timeout, interval)
+
+
+def plate_patch(frame, left=4):
+    """A small patch inside the plate's left margin, half-way down, beside the text; with a
+    negative left, just outside the plate."""
+    x, y, width, height = frame
+    return (x + left, y + height // 2 - 3, 6, 7)
 
 
 def strength_of(grey):
@@ -278,18 +286,15 @@ class Session:
         self.show_preview("I stay calm")
         x, y, width, height = self.flash_frame()
         self.wait_for_flash_to_end()
-        # Beside the text, inside the plate: the left margin, half-way down.
-        patch = (x + 4, y + height // 2 - 3, 6, 7)
-
-        # Centred on the screen; the patch inside the plate, found from that frame, darkens
-        # to full strength below, so the compositor drew the flash there.
         self.assertAlmostEqual(x + width / 2, SCREEN[0] / 2, delta=1)
         self.assertAlmostEqual(y + height / 2, SCREEN[1] / 2, delta=1)
 
-        # A capture can miss frames on a busy machine: one that never saw the flash at full
-        # strength proves nothing and is taken again. A frame too strong or a dip fails.
+        # A patch inside each flash's plate darkens to full strength below, so the compositor
+        # drew the flash there. A capture can miss frames on a busy machine: one that never
+        # saw the flash at full strength proves nothing and is taken again. A frame too
+        # strong or a dip fails.
         for attempt in range(1, CAPTURE_ATTEMPTS + 1):
-            frames, shown_at, mapped_at = self.capture_a_flash(patch)
+            frames, shown_at, mapped_at = self.capture_a_flash()
             fade = [(at - mapped_at, strength) for at, strength in frames
                     if at >= shown_at and at <= mapped_at + FADE_IN_S + 0.2]
             report = ", ".join("%+.0f ms %.0f %%" % (at * 1000, strength * 100) for at, strength in fade)
@@ -316,24 +321,27 @@ class Session:
         self.start_brevola("TR")
         self.open_window_below()
         self.show_preview("I stay calm")
-        x, y, width, height = self.flash_frame()
+        frame = self.flash_frame()
+        x, y, width, height = frame
         # The same fractions of the free space as on any X server: 0.9 across, 0.1 down.
         self.assertAlmostEqual(x, 0.9 * (SCREEN[0] - width), delta=1)
         self.assertAlmostEqual(y, 0.1 * (SCREEN[1] - height), delta=1)
         time.sleep(0.6)
         # Drawn there: inside the plate's left margin dark, just left of the plate white.
         screen = self.capture_whole_screen()
-        self.assertGreater(patch_strength(screen, (x + 4, y + height // 2 - 3, 6, 7)), 0.9)
-        self.assertLess(patch_strength(screen, (x - 10, y + height // 2 - 3, 6, 7)), 0.1)
+        self.assertGreater(patch_strength(screen, plate_patch(frame)), 0.9)
+        self.assertLess(patch_strength(screen, plate_patch(frame, left=-10)), 0.1)
         self.assertTrue(self.below.has_input_focus())
 
-    def capture_a_flash(self, patch):
-        """Frames of the patch while a flash shows and keys are typed; when the flash was
-        asked for and when its window appeared."""
-        capture = self.start_capture(patch)
+    def capture_a_flash(self):
+        """Frames of a patch inside the plate while a flash shows and keys are typed; when
+        the flash was asked for and when its window appeared. Each flash draws its own font
+        size, so the patch is placed once this flash's window is known."""
+        capture = self.start_capture()
         shown_at = time.monotonic()
         self.show_preview("I stay calm")
         mapped_at = self.wait_for_map()
+        capture.watch(plate_patch(self.flash_frame()))
         self.type_during_the_flash()
         self.wait_for_flash_to_end()
         return capture.stop(), shown_at, mapped_at
@@ -356,8 +364,10 @@ def patch_strength(image, patch):
 class ScreenCast:
     """mutter's screen cast of its monitor, read through PipeWire as it comes."""
 
-    def __init__(self, bus_address, patch):
-        self.patch = patch
+    def __init__(self, bus_address):
+        self.patch = None
+        # Frames that come before the patch is known are kept whole, the latest few only.
+        self.unread = collections.deque(maxlen=16)
         self.frames = []
         self.first = None
         self.lock = threading.Lock()
@@ -407,15 +417,23 @@ class ScreenCast:
         ok, mapped = buffer.map(Gst.MapFlags.READ)
         if ok:
             view = (width, height, mapped.size // height, mapped.data)
-            strength = patch_strength(view, self.patch)
             with self.lock:
-                # Only the first frame is kept whole: copying each would slow the stream
-                # down until mutter leaves frames out.
+                # Copying every frame would slow the stream down until mutter leaves frames
+                # out: only the first and those before the patch is known are kept whole.
                 if self.first is None:
                     self.first = view[:3] + (bytes(mapped.data),)
-                self.frames.append((at, strength))
+                if self.patch:
+                    self.frames.append((at, patch_strength(view, self.patch)))
+                else:
+                    self.unread.append((at, view[:3] + (bytes(mapped.data),)))
             buffer.unmap(mapped)
         return Gst.FlowReturn.OK
+
+    def watch(self, patch):
+        with self.lock:
+            self.patch = patch
+            self.frames += [(at, patch_strength(view, patch)) for at, view in self.unread]
+            self.unread.clear()
 
     def type_keys(self, keysyms, gap):
         for keysym in keysyms:
@@ -467,17 +485,27 @@ class KWinShooter:
 
 
 class KWinScreenshots:
-    """KWin's screenshots of the patch, taken one after another as fast as KWin answers."""
+    """KWin's screenshots of the patch, taken one after another as fast as KWin answers once
+    the patch is known."""
 
-    def __init__(self, bus_address, patch):
-        self.patch = patch
+    def __init__(self, bus_address):
+        self.patch = None
+        self.watching = threading.Event()
         self.frames = []
         self.patches = KWinShooter(bus_address)
         self.running = True
         self.taker = threading.Thread(target=self._take, daemon=True)
         self.taker.start()
 
+    def watch(self, patch):
+        self.patch = patch
+        self.watching.set()
+
     def _take(self):
+        while self.running and not self.watching.wait(0.1):
+            pass
+        if not self.running:
+            return
         x, y, w, h = self.patch
         while self.running:
             image = self.patches.capture("CaptureArea", x, y, dbus.UInt32(w), dbus.UInt32(h))
@@ -502,12 +530,12 @@ class Mutter(Session, unittest.TestCase):
                    log="mutter.log")
         self.env["WAYLAND_DISPLAY"] = "wayland-0"
 
-    def start_capture(self, patch):
-        self.cast = ScreenCast(self.env["DBUS_SESSION_BUS_ADDRESS"], patch)
+    def start_capture(self):
+        self.cast = ScreenCast(self.env["DBUS_SESSION_BUS_ADDRESS"])
         return self.cast
 
     def capture_whole_screen(self):
-        cast = ScreenCast(self.env["DBUS_SESSION_BUS_ADDRESS"], (0, 0, 1, 1))
+        cast = ScreenCast(self.env["DBUS_SESSION_BUS_ADDRESS"])
         try:
             return cast.whole_screen()
         finally:
@@ -529,8 +557,8 @@ class KWin(Session, unittest.TestCase):
                     "--socket", "brevola-kwin", "--xwayland", "--no-lockscreen"], env=env, log="kwin.log")
         self.env["WAYLAND_DISPLAY"] = "brevola-kwin"
 
-    def start_capture(self, patch):
-        return KWinScreenshots(self.env["DBUS_SESSION_BUS_ADDRESS"], patch)
+    def start_capture(self):
+        return KWinScreenshots(self.env["DBUS_SESSION_BUS_ADDRESS"])
 
     def capture_whole_screen(self):
         shooter = KWinShooter(self.env["DBUS_SESSION_BUS_ADDRESS"])
