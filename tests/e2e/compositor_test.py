@@ -576,18 +576,19 @@ class KWin(Session, unittest.TestCase):
 def in_private_namespace():
     """Starts this script again in a mount namespace of its own with a private
     /tmp/.X11-unix, unless it runs there already."""
-    if os.environ.get(PRIVATE_NAMESPACE):
-        sockets = tempfile.mkdtemp(prefix="brevola-x11-")
-        os.chmod(sockets, 0o1777)
+    sockets = os.environ.get(PRIVATE_NAMESPACE)
+    if sockets:
         subprocess.run(["mount", "--bind", sockets, "/tmp/.X11-unix"], check=True)
         return None
     # The mount point has to exist; made as X servers make it.
     if not os.path.isdir("/tmp/.X11-unix"):
         os.makedirs("/tmp/.X11-unix")
         os.chmod("/tmp/.X11-unix", 0o1777)
-    env = dict(os.environ, **{PRIVATE_NAMESPACE: "1"})
-    return subprocess.run(["unshare", "--mount", "--propagation", "private", sys.executable,
-                           os.path.abspath(__file__), *sys.argv[1:]], env=env).returncode
+    with tempfile.TemporaryDirectory(prefix="brevola-x11-") as sockets:
+        os.chmod(sockets, 0o1777)
+        env = dict(os.environ, **{PRIVATE_NAMESPACE: sockets})
+        return subprocess.run(["unshare", "--mount", "--propagation", "private", sys.executable,
+                               os.path.abspath(__file__), *sys.argv[1:]], env=env).returncode
 
 
 if __name__ == "__main__":
