@@ -10,7 +10,8 @@ class StorageService;
 class TrayService;
 class TTSService;
 
-// The long-lived services every screen reaches, in the order start-up creates them.
+// The long-lived services every screen reaches. Start-up (runBrevola in main.cpp) creates
+// each once and fills this container when all of them exist; they outlive every screen.
 struct AppServices {
     StorageService& storage;
     SettingsService& settings;

@@ -45,7 +45,6 @@ public:
     void success(const QVariant& value = {});
     void error(const QString& code, const QString& message, const QVariant& details = {});
     void notImplemented();
-    bool isAnswered() const { return answered_; }
 
 private:
     void answer(const MethodReply& reply);

@@ -8,9 +8,9 @@
 #include "host/platform/window_system.h"
 #include "host/single_instance.h"
 
+#include "channel/desktop_ids.h"
 #include "core/local_time_zone.h"
 #include "main.h"
-#include "services/desktop/desktop_ids.h"
 
 #include <QApplication>
 #include <QDBusConnection>

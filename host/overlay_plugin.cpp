@@ -2,7 +2,7 @@
 
 #include "channel/overlay_protocol.h"
 #include "core/logging.h"
-#include "host/argument_types.h"
+#include "host/overlay/argument_types.h"
 #include "host/overlay/overlay_window_controller.h"
 
 #include <QCoroTask>

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/interrupted_by_shutdown.h"
+
 #include <QCoroTask>
 
 #include <chrono>
 #include <functional>
 #include <list>
 #include <memory>
-#include <stdexcept>
 
 namespace brevola {
 
@@ -17,9 +18,9 @@ public:
 };
 
 // Thrown into a coroutine whose sleep can no longer end because its timers are going away.
-class SleepCancelled : public std::runtime_error {
+class SleepCancelled : public InterruptedByShutdown {
 public:
-    SleepCancelled() : std::runtime_error("the timers stopped during a wait") {}
+    SleepCancelled() : InterruptedByShutdown("the timers stopped during a wait") {}
 };
 
 // The one source of timers and waits for the scheduler, so tests can drive time by hand.

@@ -1,7 +1,6 @@
 #include "core/unawaited_task.h"
 
-#include "channel/method_channel.h"
-#include "core/timers.h"
+#include "core/interrupted_by_shutdown.h"
 
 #include <exception>
 
@@ -15,10 +14,8 @@ QCoro::Task<void> logFailure(QCoro::Task<void> task, const QLoggingCategory& cat
                              QString what) {
     try {
         co_await task;
-    } catch (const SleepCancelled&) {
+    } catch (const InterruptedByShutdown&) {
         // Cut short because the program is shutting down, which is no failure.
-    } catch (const channel::ChannelClosedException&) {
-        // The same, in the middle of a call to the host.
     } catch (const std::exception& error) {
         qCWarning(category).noquote() << tag << what << "failed:" << error.what();
     } catch (...) {

@@ -11,6 +11,10 @@ namespace brevola {
 class Strings {
 public:
     static QString appTitle() { return QStringLiteral("Brevola"); }
+    // The English plural ending of a count's noun: "1 affirmation", "3 affirmations".
+    static QString pluralEnding(qsizetype count) {
+        return count == 1 ? QString() : QStringLiteral("s");
+    }
 
     static QString sidebarNavigation() { return QStringLiteral("Sidebar navigation"); }
     static QString navCurrentlySelected() { return QStringLiteral("Currently selected"); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "channel/overlay_protocol.h"
 #include "models/enum_table.h"
 
 #include <array>
@@ -142,23 +141,20 @@ inline std::optional<Perspective> perspectiveFromId(const QString& text) {
     return detail::findByText(kPerspectiveRows, &PerspectiveRow::identifier, text);
 }
 
-// Which displays show flashes. The identifier is also the mode text sent to the host.
+// Which displays show flashes. The bridge client names the mode to the host in its own words.
 enum class MonitorMode { primary, all, specific };
 
 struct MonitorModeRow {
     MonitorMode value;
-    const char* identifier; // persisted, and the text the host receives
+    const char* identifier; // persisted
     const char* label;
     const char* description;
 };
 
 inline constexpr std::array<MonitorModeRow, 3> kMonitorModeRows{{
-    {MonitorMode::primary, overlay_protocol::monitor_mode::primary.data(), "Primary Display",
-     "Show on main monitor only"},
-    {MonitorMode::all, overlay_protocol::monitor_mode::all.data(), "All Displays",
-     "Show on all connected monitors"},
-    {MonitorMode::specific, overlay_protocol::monitor_mode::specific.data(), "Specific Display",
-     "Show on a specific monitor"},
+    {MonitorMode::primary, "primary", "Primary Display", "Show on main monitor only"},
+    {MonitorMode::all, "all", "All Displays", "Show on all connected monitors"},
+    {MonitorMode::specific, "specific", "Specific Display", "Show on a specific monitor"},
 }};
 
 inline QString identifier(MonitorMode value) {

@@ -2,6 +2,7 @@
 
 #include "channel/method_channel.h"
 #include "channel/overlay_protocol.h"
+#include "core/interrupted_by_shutdown.h"
 #include "core/logging.h"
 
 #include <limits>
@@ -36,22 +37,8 @@ bool isYes(const QVariant& reply) {
     return reply.metaType() == QMetaType::fromType<bool>() && reply.toBool();
 }
 
-// Built outside the coroutines: g++ 12 cannot compile a string literal macro or an
-// initializer list inside one.
-QVariantMap modeArguments(MonitorMode mode, std::optional<int> monitorIndex) {
-    QVariantMap arguments{{overlay_protocol::key::mode, identifier(mode)}};
-    if (monitorIndex)
-        arguments.insert(overlay_protocol::key::monitorIndex, *monitorIndex);
-    return arguments;
-}
-
-} // namespace
-
-QString MonitorInfo::displayName() const {
-    return isMain ? name + QStringLiteral(" (Main)") : name;
-}
-
-MonitorInfo MonitorInfo::fromMap(const QVariantMap& map) {
+// Throws MonitorInfoFormatError when a key is missing or holds another type.
+MonitorInfo monitorFromMap(const QVariantMap& map) {
     MonitorInfo info;
     info.index = requireInt(map, overlay_protocol::monitor::index);
     info.name = requireType(map, overlay_protocol::monitor::name, QMetaType::QString).toString();
@@ -61,6 +48,30 @@ MonitorInfo MonitorInfo::fromMap(const QVariantMap& map) {
     return info;
 }
 
+QLatin1StringView wireText(MonitorMode mode) {
+    switch (mode) {
+    case MonitorMode::primary:
+        return overlay_protocol::monitor_mode::primary;
+    case MonitorMode::all:
+        return overlay_protocol::monitor_mode::all;
+    case MonitorMode::specific:
+        return overlay_protocol::monitor_mode::specific;
+    }
+    Q_UNREACHABLE();
+    return overlay_protocol::monitor_mode::primary;
+}
+
+// Built outside the coroutines: g++ 12 cannot compile a string literal macro or an
+// initializer list inside one.
+QVariantMap modeArguments(MonitorMode mode, std::optional<int> monitorIndex) {
+    QVariantMap arguments{{overlay_protocol::key::mode, QString(wireText(mode))}};
+    if (monitorIndex)
+        arguments.insert(overlay_protocol::key::monitorIndex, *monitorIndex);
+    return arguments;
+}
+
+} // namespace
+
 OverlayChannel::OverlayChannel(channel::MethodChannel& channel) : channel_(channel) {}
 
 void OverlayChannel::setHostCallHandler(channel::MethodCallHandler handler) {
@@ -68,22 +79,21 @@ void OverlayChannel::setHostCallHandler(channel::MethodCallHandler handler) {
 }
 
 QCoro::Task<void> OverlayChannel::showOverlay(QVariantMap request) {
-    co_await channel_.invokeMethod(overlay_protocol::method::showOverlay, request);
+    co_await invoke(overlay_protocol::method::showOverlay, request);
 }
 
 QCoro::Task<void> OverlayChannel::hideOverlay() {
-    co_await channel_.invokeMethod(overlay_protocol::method::hideOverlay);
+    co_await invoke(overlay_protocol::method::hideOverlay);
 }
 
 QCoro::Task<bool> OverlayChannel::isScreenBeingRecorded() {
-    co_return (co_await channel_.invokeMethod(overlay_protocol::method::isScreenBeingRecorded))
-        .toBool();
+    co_return (co_await invoke(overlay_protocol::method::isScreenBeingRecorded)).toBool();
 }
 
 QCoro::Task<QList<MonitorInfo>> OverlayChannel::getAvailableMonitors() {
     QVariant reply;
     try {
-        reply = co_await channel_.invokeMethod(overlay_protocol::method::getAvailableMonitors);
+        reply = co_await invoke(overlay_protocol::method::getAvailableMonitors);
     } catch (const channel::PlatformException& refusal) {
         qCWarning(lcHost) << "[OverlayChannel] getAvailableMonitors refused:" << refusal.what();
         co_return QList<MonitorInfo>{};
@@ -97,7 +107,7 @@ QCoro::Task<QList<MonitorInfo>> OverlayChannel::getAvailableMonitors() {
     for (const QVariant& element : reply.toList()) {
         if (element.typeId() != QMetaType::QVariantMap)
             throw MonitorInfoFormatError("A display entry is not a map");
-        monitors.append(MonitorInfo::fromMap(element.toMap()));
+        monitors.append(monitorFromMap(element.toMap()));
     }
     co_return monitors;
 }
@@ -118,7 +128,7 @@ QCoro::Task<bool> OverlayChannel::setLaunchAtLogin(bool enabled) {
 QCoro::Task<std::optional<bool>> OverlayChannel::getLaunchAtLogin() {
     QVariant reply;
     try {
-        reply = co_await channel_.invokeMethod(overlay_protocol::method::getLaunchAtLogin);
+        reply = co_await invoke(overlay_protocol::method::getLaunchAtLogin);
     } catch (const channel::PlatformException& refusal) {
         qCWarning(lcHost) << "[OverlayChannel] getLaunchAtLogin refused:" << refusal.what();
         co_return std::nullopt;
@@ -128,9 +138,17 @@ QCoro::Task<std::optional<bool>> OverlayChannel::getLaunchAtLogin() {
     co_return reply.toBool();
 }
 
+QCoro::Task<QVariant> OverlayChannel::invoke(QString method, QVariant arguments) {
+    try {
+        co_return co_await channel_.invokeMethod(method, arguments);
+    } catch (const channel::ChannelClosedException& closed) {
+        throw InterruptedByShutdown(closed.what());
+    }
+}
+
 QCoro::Task<bool> OverlayChannel::invokeForFlag(QString method, QVariantMap arguments) {
     try {
-        const QVariant reply = co_await channel_.invokeMethod(method, arguments);
+        const QVariant reply = co_await invoke(method, arguments);
         co_return isYes(reply);
     } catch (const channel::PlatformException& refusal) {
         qCWarning(lcHost) << "[OverlayChannel]" << method << "refused:" << refusal.what();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/monitor_info.h"
 #include "models/settings_enums.h"
 
 #include "channel/method_channel.h"
@@ -14,23 +15,6 @@
 
 namespace brevola {
 
-// One connected display as the host reports it.
-struct MonitorInfo {
-    int index = 0;
-    QString name;
-    bool isMain = false;
-    int width = 0;
-    int height = 0;
-
-    // The name, marked " (Main)" for the main display.
-    QString displayName() const;
-
-    // Throws MonitorInfoFormatError when a key is missing or holds another type.
-    static MonitorInfo fromMap(const QVariantMap& map);
-
-    bool operator==(const MonitorInfo&) const = default;
-};
-
 // The host sent a display list that does not have the agreed shape.
 class MonitorInfoFormatError : public std::runtime_error {
 public:
@@ -41,6 +25,8 @@ public:
 // refusal by the host (an error reply) turns into a harmless default so settings never
 // fail on it; anything else, such as a host without a handler, reaches the caller. The
 // flash operations pass every failure on: the scheduler decides what a refusal means.
+// A call cut off because the channel closed (the program is shutting down) ends with
+// InterruptedByShutdown, so nobody above this class needs to know the channel's exceptions.
 class OverlayChannel {
 public:
     explicit OverlayChannel(channel::MethodChannel& channel);
@@ -64,6 +50,7 @@ public:
     QCoro::Task<std::optional<bool>> getLaunchAtLogin();
 
 private:
+    QCoro::Task<QVariant> invoke(QString method, QVariant arguments = {});
     QCoro::Task<bool> invokeForFlag(QString method, QVariantMap arguments);
 
     channel::MethodChannel& channel_;

@@ -226,10 +226,6 @@ void MainScreen::showGenerateDialog() {
     dialog->open();
 }
 
-AddAffirmationDialog* MainScreen::addAffirmationDialog() const {
-    return addDialog_;
-}
-
 void MainScreen::addFromDialog(AddAffirmationDialog& dialog, const QString& text) {
     try {
         // A text already in the list is skipped quietly; the preview still shows it.

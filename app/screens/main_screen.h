@@ -46,8 +46,6 @@ public:
     NoticeBar& notices() const { return *notices_; }
     // The tab's screen; there is one whenever the window is shown.
     QWidget& currentScreen() const { return *screen_; }
-    // The open quick-add dialog, or none.
-    AddAffirmationDialog* addAffirmationDialog() const;
 
 signals:
     void firstFrameDrawn();

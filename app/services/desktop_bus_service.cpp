@@ -1,5 +1,6 @@
 #include "services/desktop_bus_service.h"
 
+#include "channel/desktop_ids.h"
 #include "core/clock.h"
 #include "core/logging.h"
 #include "core/timers.h"
@@ -7,7 +8,6 @@
 #include "models/iso_date_time.h"
 #include "services/desktop/application_adaptor.h"
 #include "services/desktop/control_adaptor.h"
-#include "services/desktop/desktop_ids.h"
 #include "services/flash/pause_choice.h"
 #include "services/overlay_service.h"
 #include "services/settings_service.h"

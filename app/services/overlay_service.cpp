@@ -3,6 +3,7 @@
 #include "channel/method_channel.h"
 #include "channel/overlay_protocol.h"
 #include "core/clock.h"
+#include "core/interrupted_by_shutdown.h"
 #include "core/logging.h"
 #include "core/timers.h"
 #include "core/unawaited_task.h"
@@ -154,10 +155,8 @@ QCoro::Task<void> OverlayService::showAffirmation() {
     bool refused = false;
     try {
         co_await runFlash(settings, *affirmation, shownText, duration, look, recorded);
-    } catch (const SleepCancelled&) {
+    } catch (const InterruptedByShutdown&) {
         // Shutting down in the middle of a flash: nothing is left to do.
-    } catch (const channel::ChannelClosedException&) {
-        // The same, while the host was being asked to show or hide it.
     } catch (const channel::PlatformException& refusal) {
         qCWarning(lcFlash).noquote() << "[OverlayService] host refused a flash:" << refusal.what();
         refused = true;

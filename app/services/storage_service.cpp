@@ -8,6 +8,7 @@
 #include "services/storage/database_backups.h"
 #include "services/storage/database_file.h"
 #include "services/storage/database_schema.h"
+#include "services/storage/sql_statement.h"
 #include "services/storage/sqlite_rows.h"
 #include "services/storage/stored_affirmation_limits.h"
 

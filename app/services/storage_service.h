@@ -2,7 +2,7 @@
 
 #include "models/affirmation.h"
 #include "models/display_history_entry.h"
-#include "services/storage/sql_statement.h"
+#include "services/storage/storage_error.h"
 
 #include <QList>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "host/desktop/command_line.h"
 
-#include "services/desktop/desktop_ids.h"
+#include "channel/desktop_ids.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "host/desktop/control_client.h"
 
+#include "channel/desktop_ids.h"
 #include "host/desktop/status_report.h"
-#include "services/desktop/desktop_ids.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>

@@ -1,7 +1,7 @@
 #include "host/desktop/status_report.h"
 
+#include "channel/desktop_ids.h"
 #include "models/iso_date_time.h"
-#include "services/desktop/desktop_ids.h"
 
 #include <nlohmann/json.hpp>
 

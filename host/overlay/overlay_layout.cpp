@@ -1,5 +1,7 @@
 #include "host/overlay/overlay_layout.h"
 
+#include "host/platform/flash_output.h"
+
 #include <QtMath>
 
 #include <algorithm>
@@ -66,8 +68,7 @@ OverlayLayout OverlayLayout::arrange(std::optional<QSizeF> fittedText, std::opti
 
 QPointF OverlayLayout::windowOrigin(const QRectF& display, QSizeF content, double positionX,
                                     double positionY) {
-    return {display.x() + positionX * (display.width() - content.width()),
-            display.y() + positionY * (display.height() - content.height())};
+    return originInFreeSpace(display, content, positionX, positionY);
 }
 
 QRect OverlayLayout::windowFrame(const QRectF& display, QSizeF content, double positionX,

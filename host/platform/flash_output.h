@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QList>
+#include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -18,6 +20,15 @@ struct PlacedFlash {
     double positionX = 0.5;
     double positionY = 0.5;
 };
+
+// Top-left corner of content placed at fractions of a display's free space, so 0/0 is the
+// top left corner, 1/1 the bottom right and 0.5/0.5 the centre. Windows and layer surfaces
+// place flashes alike.
+inline QPointF originInFreeSpace(const QRectF& display, QSizeF content, double positionX,
+                                 double positionY) {
+    return {display.x() + positionX * (display.width() - content.width()),
+            display.y() + positionY * (display.height() - content.height())};
+}
 
 // Puts flashes on screen without windows of Qt's, for sessions where such windows can
 // neither place themselves nor stay above others (a Wayland compositor with no X display).

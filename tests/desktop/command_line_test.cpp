@@ -1,6 +1,6 @@
+#include "channel/desktop_ids.h"
 #include "host/desktop/command_line.h"
 #include "host/desktop/status_report.h"
-#include "services/desktop/desktop_ids.h"
 
 #include <nlohmann/json.hpp>
 

@@ -153,6 +153,20 @@ def frame_on_root(display, window_id):
         connection.close()
 
 
+def shows_something(display, window_id):
+    """Whether the window has been painted: its picture is more than one flat colour."""
+    connection = Xlib.display.Display(display)
+    try:
+        window = connection.create_resource_object("window", window_id)
+        geometry = window.get_geometry()
+        pixels = window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF).data
+        return len(set(pixels[i:i + 4] for i in range(0, len(pixels), 4))) > 1
+    except Xlib.error.XError:
+        return False  # gone or unmapped while we looked
+    finally:
+        connection.close()
+
+
 def window_class(display, window_id):
     """The (instance, class) pair of WM_CLASS."""
     connection = Xlib.display.Display(display)
@@ -410,9 +424,10 @@ class BrevolaProgram(unittest.TestCase):
         program = self.start()
         self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 15), "no main window")
         window = viewable_windows(self.x.display, MAIN_TITLE)[0]
-        # The page focuses "Restore the latest backup"; the keyboard chooses it.
+        # The page focuses "Restore the latest backup" as it is shown, so once it is painted
+        # and has the keyboard, the keyboard chooses it.
+        self.assertTrue(wait_until(lambda: shows_something(self.x.display, window), 15), "the page was never painted")
         subprocess.run(["xdotool", "windowfocus", "--sync", str(window)], env=self.env, check=True, timeout=10)
-        time.sleep(0.3)
         subprocess.run(["xdotool", "key", "space"], env=self.env, check=True, timeout=10)
 
         def restored():
@@ -428,9 +443,9 @@ class BrevolaProgram(unittest.TestCase):
         with open(kept()[0], "rb") as moved:
             self.assertEqual(moved.read(), damaged_bytes, "the damaged file was not kept as it was")
         self.assertTrue(wait_until(restored, 15), "the backup's rows did not come back")
-        # The page says which backup came back and focuses "Continue"; the program carries on
+        # The page says which backup came back and focuses "Continue" in the same step that
+        # restored the rows, so a key pressed now reaches "Continue"; the program carries on
         # with the restored data instead of the error page.
-        time.sleep(0.3)
         subprocess.run(["xdotool", "key", "space"], env=self.env, check=True, timeout=10)
         time.sleep(1)
         self.assertIsNone(program.poll())

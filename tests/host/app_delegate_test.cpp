@@ -1,8 +1,8 @@
 #include "channel/overlay_protocol.h"
 #include "host/app_delegate.h"
 #include "host/main_window.h"
-#include "host/overlay/sound_effect_chime.h"
 #include "host/overlay_plugin.h"
+#include "host/platform/linux/sound_effect_chime.h"
 
 #include "host_support/scripted_platform.h"
 #include "support/wait_for.h"

@@ -1,9 +1,14 @@
 #include "channel/method_channel.h"
+#include "channel/overlay_protocol.h"
+#include "core/interrupted_by_shutdown.h"
 #include "native/overlay_channel.h"
 #include "support/fake_overlay_host.h"
 #include "support/wait_for.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace brevola;
 using namespace brevola::test;
@@ -58,10 +63,11 @@ TEST_F(OverlayChannelFixture, MalformedMonitorListReachesTheCaller) {
 
 TEST_F(OverlayChannelFixture, MonitorModeSendsTheIndexOnlyWhenGiven) {
     host.answer("setMonitorMode", true);
+    EXPECT_TRUE(brevola::test::waitFor(client.setMonitorMode(MonitorMode::primary)));
     EXPECT_TRUE(brevola::test::waitFor(client.setMonitorMode(MonitorMode::all)));
     EXPECT_TRUE(brevola::test::waitFor(client.setMonitorMode(MonitorMode::specific, 1)));
     EXPECT_EQ(host.argumentsOf("setMonitorMode"),
-              (QList<QVariant>{QVariantMap{{"mode", "all"}},
+              (QList<QVariant>{QVariantMap{{"mode", "primary"}}, QVariantMap{{"mode", "all"}},
                                QVariantMap{{"mode", "specific"}, {"monitorIndex", qint64(1)}}}));
 }
 
@@ -83,4 +89,37 @@ TEST_F(OverlayChannelFixture, AMissingHostIsNotAbsorbed) {
     EXPECT_THROW(brevola::test::waitFor(client.setLaunchAtLogin(true)),
                  channel::MissingPluginException);
     EXPECT_THROW(monitors(), channel::MissingPluginException);
+}
+
+namespace {
+
+// Records whether the call ended as cut off by shutdown; a call still waiting keeps its
+// coroutine alive for good.
+QCoro::Task<void> hideAndNote(OverlayChannel& client, bool& interrupted) {
+    try {
+        co_await client.hideOverlay();
+    } catch (const InterruptedByShutdown&) {
+        interrupted = true;
+    }
+}
+
+} // namespace
+
+// Callers above the bridge client know shutdown, not the channel's own exceptions.
+TEST(OverlayChannelClosing, ACallWhoseHostGoesAwayEndsAsInterruptedByShutdown) {
+    auto library = std::make_unique<channel::InProcessMessenger>();
+    auto hostEnd = std::make_unique<channel::InProcessMessenger>();
+    channel::InProcessMessenger::link(*library, *hostEnd);
+    channel::MethodChannel hostChannel(*hostEnd, overlay_protocol::kChannelName);
+    hostChannel.setMethodCallHandler(
+        [](const channel::MethodCall&, std::shared_ptr<channel::MethodResult>) {});
+    channel::MethodChannel libraryChannel(*library, overlay_protocol::kChannelName);
+    OverlayChannel client(libraryChannel);
+
+    bool interrupted = false;
+    QCoro::Task<void> waiting = hideAndNote(client, interrupted);
+    hostEnd.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(interrupted);
+    EXPECT_TRUE(waiting.isReady());
 }

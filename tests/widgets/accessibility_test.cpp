@@ -77,7 +77,7 @@ public:
         return *screen->findChild<T*>();
     }
 
-    ScreenServices app;
+    AppServiceStack app;
     SettingsService& settings = app.stack.settings;
     std::unique_ptr<SettingsScreen> screen;
 };
@@ -137,7 +137,7 @@ namespace {
 
 class MainScreenAccessibilityTest : public ::testing::Test {
 protected:
-    ScreenServices app;
+    AppServiceStack app;
 };
 
 } // namespace

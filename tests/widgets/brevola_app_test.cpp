@@ -1,4 +1,3 @@
-#include "app_services.h"
 #include "brevola_app.h"
 #include "l10n/app_localizations.h"
 #include "l10n/app_localizations_delegate.h"
@@ -10,13 +9,10 @@
 #include "screens/onboarding/focus_area_list.h"
 #include "screens/onboarding/focus_area_row.h"
 #include "screens/onboarding/onboarding_screen.h"
-#include "services/tray_service.h"
 #include "startup_hand_offs.h"
-#include "support/generation_services.h"
-#include "support/network_services.h"
-#include "support/service_stack.h"
 #include "support/wait_for.h"
 #include "theme/app_theme.h"
+#include "widgets/app_service_stack.h"
 #include "widgets/eventually.h"
 #include "window_control.h"
 
@@ -46,13 +42,7 @@ public:
 
 // The services of one installation; the root application is made on them when a test
 // has set up what the start finds.
-struct Installation : ::testing::Test {
-    ServiceStack stack;
-    TrayService tray{stack.overlay, stack.settings, stack.clock, [](int) {}};
-    NetworkServices network{stack.clock};
-    GenerationServices generation{stack.settings, network.api};
-    AppServices services{stack.storage, stack.settings, stack.affirmations, network.speech,
-                         stack.overlay, tray,           generation.service};
+struct Installation : ::testing::Test, AppServiceStack {
     RecordingWindow window;
 
     std::unique_ptr<BrevolaApp> start() {

@@ -12,7 +12,7 @@ namespace {
 // The dashboard on a prepared log. "Now" is Monday 10 March 2025, 10:00.
 class DashboardScreenTest : public ::testing::Test {
 protected:
-    ScreenServices app;
+    AppServiceStack app;
     ServiceStack& stack = app.stack;
     std::unique_ptr<DashboardScreen> screen;
 

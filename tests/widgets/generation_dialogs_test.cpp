@@ -1,11 +1,7 @@
-#include "app_services.h"
 #include "l10n/app_localizations.h"
 #include "screens/generation/ai_generation_section.h"
 #include "screens/generation/generate_ai_dialog.h"
-#include "services/tray_service.h"
-#include "support/generation_services.h"
-#include "support/network_services.h"
-#include "support/service_stack.h"
+#include "widgets/app_service_stack.h"
 #include "widgets/eventually.h"
 #include "widgets/expected_warnings.h"
 
@@ -24,15 +20,8 @@ using namespace brevola::test;
 namespace {
 
 // Both ways of generating, on real services and a local API server.
-class GenerationTest : public ::testing::Test {
+class GenerationTest : public ::testing::Test, public AppServiceStack {
 protected:
-    ServiceStack stack;
-    NetworkServices network{stack.clock};
-    TrayService tray{stack.overlay, stack.settings, stack.clock, [](int) {}};
-    GenerationServices generation{stack.settings, network.api};
-    AppServices services{stack.storage, stack.settings, stack.affirmations, network.speech,
-                         stack.overlay, tray,           generation.service};
-
     void replyToGeneration(ApiTestServer::Reply reply) {
         network.server.setReply(ApiTestServer::kGeneratePath, std::move(reply));
     }

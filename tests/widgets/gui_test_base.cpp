@@ -135,13 +135,6 @@ GuiTestBase::GuiTestBase() {
     window.resize(1000, 800);
 }
 
-GuiTestBase::~GuiTestBase() {
-    // Dialogs left open by a failed check must not leak into the next test.
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<QDialog*>(widget))
-            delete widget;
-}
-
 void GuiTestBase::seed(const QList<AffirmationFields>& records) {
     int order = 0;
     for (AffirmationFields fields : records) {

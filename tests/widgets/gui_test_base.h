@@ -1,10 +1,6 @@
 #pragma once
 
-#include "app_services.h"
-#include "services/tray_service.h"
-#include "support/generation_services.h"
-#include "support/network_services.h"
-#include "support/service_stack.h"
+#include "widgets/app_service_stack.h"
 #include "widgets/eventually.h"
 
 #include <QDialog>
@@ -70,22 +66,15 @@ private:
 // Real services on a temporary database, the service container the screens take and a
 // host window on which notices float; XDG folders point into a temporary folder, so goal
 // images and exports stay there.
-class GuiTestBase : public ::testing::Test {
+class GuiTestBase : public ::testing::Test, public AppServiceStack {
 protected:
     GuiTestBase();
-    ~GuiTestBase() override;
 
     // Stores affirmations and reloads the list.
     void seed(const QList<AffirmationFields>& records);
     QString writeFile(const QString& name, const QByteArray& bytes) const;
 
     QTemporaryDir folder;
-    ServiceStack stack;
-    TrayService tray{stack.overlay, stack.settings, stack.clock, [](int) {}};
-    NetworkServices network{stack.clock};
-    GenerationServices generation{stack.settings, network.api};
-    AppServices services{stack.storage, stack.settings, stack.affirmations, network.speech,
-                         stack.overlay, tray,           generation.service};
     QWidget window;
     DialogAnswers answers;
 };

@@ -18,7 +18,7 @@ namespace {
 // The history screen on a prepared log. "Now" is Monday 10 March 2025, 22:00.
 class HistoryScreenTest : public ::testing::Test {
 protected:
-    ScreenServices app;
+    AppServiceStack app;
     ServiceStack& stack = app.stack;
     std::unique_ptr<HistoryScreen> screen;
 

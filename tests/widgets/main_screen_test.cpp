@@ -1,4 +1,3 @@
-#include "app_services.h"
 #include "l10n/app_localizations.h"
 #include "screens/affirmations/affirmations_screen.h"
 #include "screens/main/add_affirmation_dialog.h"
@@ -8,12 +7,9 @@
 #include "screens/main/sidebar.h"
 #include "screens/main/status_indicator.h"
 #include "screens/main_screen.h"
-#include "services/tray_service.h"
 #include "support/database_lock.h"
-#include "support/generation_services.h"
-#include "support/network_services.h"
-#include "support/service_stack.h"
 #include "support/wait_for.h"
+#include "widgets/app_service_stack.h"
 #include "widgets/eventually.h"
 #include "widgets/expected_warnings.h"
 #include "widgets/notice_bar.h"
@@ -36,9 +32,8 @@ namespace {
 
 // The main screen on real services and a real database file, with the host faked on the
 // channel and the scheduler's time driven by hand, on Friday 14 March 2025, 09:26.
-class MainScreenTest : public ::testing::Test {
+class MainScreenTest : public ::testing::Test, public AppServiceStack {
 protected:
-    ServiceStack stack;
     FakeClock& clock = stack.clock;
     FakeTimers& timers = stack.timers;
     FakeOverlayHost& host = stack.host;
@@ -47,11 +42,6 @@ protected:
     AffirmationService& affirmations = stack.affirmations;
     OverlayService& overlay = stack.overlay;
     TempDatabase& file = stack.file;
-    TrayService tray{overlay, settings, clock, [](int) {}};
-    NetworkServices network{clock};
-    GenerationServices generation{settings, network.api};
-    AppServices services{storage, settings, affirmations,      network.speech,
-                         overlay, tray,     generation.service};
     std::unique_ptr<MainScreen> screen;
 
     void SetUp() override { clock.set(localTime(2025, 3, 14, 9, 26)); }
@@ -370,29 +360,6 @@ TEST_F(MainScreenTest, EveryPauseEntrySwapsToResumeAndResumeSwapsBack) {
         EXPECT_EQ(status.text(), "Active");
         EXPECT_EQ(status.statusColour(), QColor("#5FB37A"));
         EXPECT_EQ(status.accessibleName(), "Status: Active. Affirmations are being displayed.");
-    }
-}
-
-TEST_F(MainScreenTest, PauseUntilTomorrowEndsAtNineOnTheNextCalendarDay) {
-    struct Row {
-        QDateTime now;
-        QDateTime until;
-        qint64 hours;
-    };
-    const Row rows[] = {
-        {localTime(2025, 12, 31, 23, 59), localTime(2026, 1, 1, 9, 0), 9},
-        {localTime(2025, 3, 14, 1, 0), localTime(2025, 3, 15, 9, 0), 32},
-        {localTime(2025, 2, 28, 8, 0), localTime(2025, 3, 1, 9, 0), 25},
-    };
-    showScreen();
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.now.toString(Qt::ISODate).toStdString());
-        settings.resume();
-        clock.set(row.now);
-        choosePause(PauseChoice::untilTomorrow);
-        ASSERT_TRUE(settings.settings().pausedUntil.has_value());
-        EXPECT_EQ(*settings.settings().pausedUntil, row.until);
-        EXPECT_EQ(row.now.secsTo(row.until) / 3600, row.hours);
     }
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 class PrivacyPolicyScreenTest : public ::testing::Test {
 protected:
-    ScreenServices app;
+    AppServiceStack app;
 
     void SetUp() override {
         app.stack.host.answer(QStringLiteral("getAvailableMonitors"), QVariantList{});

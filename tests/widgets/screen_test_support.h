@@ -1,10 +1,6 @@
 #pragma once
 
-#include "app_services.h"
-#include "services/tray_service.h"
-#include "support/generation_services.h"
-#include "support/network_services.h"
-#include "support/service_stack.h"
+#include "widgets/app_service_stack.h"
 #include "widgets/eventually.h"
 
 #include "models/iso_date_time.h"
@@ -16,24 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace brevola::test {
-
-// The services a tab's screen reaches, on a real database file with the host faked on
-// the channel (see ServiceStack for the date and settings it starts with).
-struct ScreenServices {
-    ServiceStack stack;
-    TrayService tray{stack.overlay, stack.settings, stack.clock, [](int) {}};
-    NetworkServices network{stack.clock};
-    GenerationServices generation{stack.settings, network.api};
-    AppServices services{stack.storage, stack.settings, stack.affirmations, network.speech,
-                         stack.overlay, tray,           generation.service};
-
-    ~ScreenServices() {
-        // Dialogs left open by a failed check must not leak into the next test.
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog*>(widget))
-                delete widget;
-    }
-};
 
 // One row of the display log, written the way the scheduler writes it; without a text it
 // looks like a row from before shown texts were stored.

@@ -53,7 +53,7 @@ public slots:
 // otherwise before the page is built.
 class SettingsScreenTest : public ::testing::Test {
 public:
-    ScreenServices app;
+    AppServiceStack app;
     SettingsService& settings = app.stack.settings;
     std::unique_ptr<SettingsScreen> screen;
 

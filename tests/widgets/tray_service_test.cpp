@@ -78,22 +78,11 @@ TEST_F(Tray, MenuFollowsThePauseStateFromAnywhere) {
     EXPECT_EQ(menuText(), kActiveMenu);
 }
 
+// The ends of such pauses on other days are tested with the pause choices.
 TEST_F(Tray, PauseUntilTomorrowEndsAtNineNextDay) {
-    const struct {
-        QDateTime now;
-        QDateTime end;
-    } cases[] = {
-        {localTime(2025, 12, 31, 23, 59), localTime(2026, 1, 1, 9, 0)},
-        {localTime(2025, 3, 14, 8, 0), localTime(2025, 3, 15, 9, 0)},
-        {localTime(2025, 2, 28, 1, 0), localTime(2025, 3, 1, 9, 0)},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.now.toString(Qt::ISODate).toStdString());
-        stack.settings.resume();
-        stack.clock.set(row.now);
-        click(QStringLiteral("Pause until tomorrow"));
-        EXPECT_EQ(stack.settings.settings().pausedUntil, row.end);
-    }
+    stack.clock.set(localTime(2025, 12, 31, 23, 59));
+    click(QStringLiteral("Pause until tomorrow"));
+    EXPECT_EQ(stack.settings.settings().pausedUntil, localTime(2026, 1, 1, 9, 0));
 }
 
 TEST_F(Tray, SettingsItemNeedsTheWindowCallback) {

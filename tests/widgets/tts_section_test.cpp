@@ -1,12 +1,8 @@
-#include "app_services.h"
 #include "screens/settings/tts_section.h"
 #include "services/speech/system_voice_player.h"
-#include "services/tray_service.h"
-#include "support/generation_services.h"
-#include "support/network_services.h"
 #include "support/private_sound_server.h"
-#include "support/service_stack.h"
 #include "support/wait_for.h"
+#include "widgets/app_service_stack.h"
 #include "widgets/notice_bar.h"
 #include "widgets/toggle_switch.h"
 
@@ -36,14 +32,8 @@ namespace {
 
 // The section on real services inside a window that has a notice bar, as the settings
 // page puts it.
-class SpeechSection : public ::testing::Test {
+class SpeechSection : public ::testing::Test, public AppServiceStack {
 protected:
-    ServiceStack stack;
-    TrayService tray{stack.overlay, stack.settings, stack.clock, [](int) {}};
-    NetworkServices network{stack.clock};
-    GenerationServices generation{stack.settings, network.api};
-    AppServices services{stack.storage, stack.settings, stack.affirmations, network.speech,
-                         stack.overlay, tray,           generation.service};
     QWidget window;
     NoticeBar* notices = new NoticeBar(window);
     std::unique_ptr<TTSSection> section;

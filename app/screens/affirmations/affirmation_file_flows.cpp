@@ -1,6 +1,7 @@
 #include "screens/affirmations/affirmation_file_flows.h"
 
 #include "core/logging.h"
+#include "l10n/strings.h"
 #include "services/affirmation_service.h"
 #include "services/affirmations/affirmation_import.h"
 #include "services/affirmations/affirmation_json.h"
@@ -25,10 +26,6 @@ namespace {
 
 const QString kTag = QStringLiteral("[AffirmationFileFlows]");
 constexpr int kProgressDelayMs = 400;
-
-QString plural(qsizetype count) {
-    return count == 1 ? QString() : QStringLiteral("s");
-}
 
 // A progress window that shows itself when the work takes a while and goes with its scope
 // (or earlier, with the screen that owns it).
@@ -140,9 +137,12 @@ QCoro::Task<void> AffirmationFileFlows::importChosenFile(QString path, ImportFor
         const std::optional<int> count = co_await addFromFile(path, format, found.entries);
         if (!self || !count)
             co_return;
-        const QString imported =
-            json ? QStringLiteral("Imported %1 new affirmation%2").arg(*count).arg(plural(*count))
-                 : QStringLiteral("Imported %1 affirmation%2").arg(*count).arg(plural(*count));
+        const QString imported = json ? QStringLiteral("Imported %1 new affirmation%2")
+                                            .arg(*count)
+                                            .arg(Strings::pluralEnding(*count))
+                                      : QStringLiteral("Imported %1 affirmation%2")
+                                            .arg(*count)
+                                            .arg(Strings::pluralEnding(*count));
         notice(imported + tooLongNote(found.tooLong) + jsonEnding, true);
     } catch (const ImportNotice& empty) {
         notice(QString::fromUtf8(empty.what()), false);
@@ -154,9 +154,11 @@ QCoro::Task<void> AffirmationFileFlows::importChosenFile(QString path, ImportFor
 QCoro::Task<std::optional<int>> AffirmationFileFlows::addFromFile(QString path, ImportFormat format,
                                                                   qsizetype entries) {
     QPointer<AffirmationFileFlows> self(this);
-    ProgressWindow progress(
-        screen_, QStringLiteral("Importing %1 affirmation%2...").arg(entries).arg(plural(entries)),
-        entries);
+    ProgressWindow progress(screen_,
+                            QStringLiteral("Importing %1 affirmation%2...")
+                                .arg(entries)
+                                .arg(Strings::pluralEnding(entries)),
+                            entries);
     emit bulkChangeStarted();
     const auto finished = qScopeGuard([self] {
         if (self)
@@ -198,10 +200,11 @@ QString AffirmationFileFlows::tooLongNote(qsizetype skipped) {
 }
 
 bool AffirmationFileFlows::confirmImport(int count) {
-    QMessageBox box(
-        QMessageBox::NoIcon, QStringLiteral("Import Affirmations"),
-        QStringLiteral("Found %1 affirmation%2. Import all?").arg(count).arg(plural(count)),
-        QMessageBox::NoButton, screen_);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Import Affirmations"),
+                    QStringLiteral("Found %1 affirmation%2. Import all?")
+                        .arg(count)
+                        .arg(Strings::pluralEnding(count)),
+                    QMessageBox::NoButton, screen_);
     box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
     QPushButton* import = box.addButton(QStringLiteral("Import"), QMessageBox::AcceptRole);
     box.setDefaultButton(import);

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/logging.h"
 #include "core/unawaited_task.h"
+#include "l10n/strings.h"
 #include "screens/affirmations/affirmation_file_flows.h"
 #include "screens/affirmations/affirmation_info_button.h"
 #include "screens/affirmations/affirmation_list_model.h"
@@ -47,10 +48,6 @@ namespace {
 const QString kTag = QStringLiteral("[AffirmationsScreen]");
 constexpr int kMargin = 32;
 constexpr int kEdgeScroll = 48;
-
-QString plural(int count) {
-    return count == 1 ? QString() : QStringLiteral("s");
-}
 
 } // namespace
 
@@ -444,7 +441,7 @@ void AffirmationsScreen::confirmBulkDelete() {
         ConfirmDialog::ask(QStringLiteral("Delete Affirmations"),
                            QStringLiteral("Are you sure you want to delete %1 affirmation%2?")
                                .arg(count)
-                               .arg(plural(count)),
+                               .arg(Strings::pluralEnding(count)),
                            QStringLiteral("Delete"), this);
     if (!confirmed)
         return;

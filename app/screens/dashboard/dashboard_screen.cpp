@@ -138,7 +138,6 @@ void DashboardScreen::readStats() {
         return;
     }
     pages_->setCurrentIndex(ContentPage);
-    emit statsLoaded();
 }
 
 void DashboardScreen::showAffirmationCounts() {

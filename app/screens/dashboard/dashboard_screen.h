@@ -25,10 +25,6 @@ public:
     // Reads the display figures again, showing the loading state meanwhile.
     void loadStats();
 
-signals:
-    // The display figures are on screen.
-    void statsLoaded();
-
 private:
     void readStats();
     void showAffirmationCounts();

@@ -141,7 +141,6 @@ void HistoryScreen::readHistory() {
     moreAvailable_ = entries_.size() == StorageService::kHistoryPageSize;
     list_->setEntries(entries_, now);
     showEntries();
-    emit historyLoaded();
 }
 
 void HistoryScreen::loadMore() {

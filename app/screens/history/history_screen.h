@@ -36,9 +36,6 @@ public:
     // Asks, then erases the whole log.
     void confirmClearHistory();
 
-signals:
-    void historyLoaded();
-
 private:
     void readHistory();
     void showEntries();

@@ -41,7 +41,6 @@ void FocusAreaList::toggle(GoalCategory category) {
     row(category).setTicked(tick);
     if (tick)
         emit ticked(category);
-    emit selectionChanged();
 }
 
 } // namespace brevola

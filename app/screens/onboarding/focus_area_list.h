@@ -23,7 +23,6 @@ public:
 
 signals:
     void ticked(GoalCategory category);
-    void selectionChanged();
 
 private:
     QList<FocusAreaRow*> rows_;

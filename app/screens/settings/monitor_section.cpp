@@ -1,7 +1,7 @@
 #include "screens/settings/monitor_section.h"
 
 #include "app_services.h"
-#include "channel/method_channel.h"
+#include "core/interrupted_by_shutdown.h"
 #include "core/logging.h"
 #include "core/unawaited_task.h"
 #include "l10n/strings.h"
@@ -77,7 +77,7 @@ QCoro::Task<void> MonitorSection::loadMonitors() {
     QList<MonitorInfo> monitors;
     try {
         monitors = co_await settings.availableMonitors();
-    } catch (const channel::ChannelClosedException&) {
+    } catch (const InterruptedByShutdown&) {
         // The program is closing; there is nothing left to show the list in.
         co_return;
     } catch (const std::exception& error) {
@@ -94,7 +94,6 @@ void MonitorSection::showMonitors(const QList<MonitorInfo>& monitors) {
     for (const MonitorInfo& monitor : monitors_)
         monitor_->addItem(monitor.displayName());
     refresh();
-    emit monitorsLoaded();
 }
 
 void MonitorSection::refresh() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "native/overlay_channel.h"
+#include "models/monitor_info.h"
 #include "screens/settings/settings_card.h"
 
 #include <QCoroTask>
@@ -24,9 +24,6 @@ public:
 
     // The display list as loaded; empty until the host answers.
     const QList<MonitorInfo>& monitors() const { return monitors_; }
-
-signals:
-    void monitorsLoaded();
 
 private:
     QCoro::Task<void> loadMonitors();

@@ -17,15 +17,16 @@ constexpr int kPadding = 20;
 } // namespace
 
 SettingsCard::SettingsCard(const QString& title, QWidget* parent)
-    : QFrame(parent), header_(new QHBoxLayout), rows_(new QVBoxLayout) {
+    : QFrame(parent), rows_(new QVBoxLayout) {
     markAsCard(*this);
     setAccessibleName(Strings::settingsSectionName(title));
 
     auto* heading = new HeadingLabel(title, this);
     setTextStyle(*heading, TextStyle::TitleLarge);
     heading->setAccessibleName(title);
-    header_->setContentsMargins(kPadding, kPadding - 4, kPadding, kPadding - 4);
-    header_->addWidget(heading, 1);
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(kPadding, kPadding - 4, kPadding, kPadding - 4);
+    header->addWidget(heading, 1);
 
     auto* rule = new QFrame(this);
     markAsDivider(*rule);
@@ -36,13 +37,9 @@ SettingsCard::SettingsCard(const QString& title, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addLayout(header_);
+    layout->addLayout(header);
     layout->addWidget(rule);
     layout->addLayout(rows_);
-}
-
-void SettingsCard::setTrailing(QWidget* element) {
-    header_->addWidget(element);
 }
 
 void SettingsCard::addRow(QWidget* row, Qt::Alignment alignment) {

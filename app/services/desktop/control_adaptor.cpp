@@ -1,6 +1,6 @@
 #include "services/desktop/control_adaptor.h"
 
-#include "services/desktop/desktop_ids.h"
+#include "channel/desktop_ids.h"
 #include "services/desktop_bus_service.h"
 
 namespace brevola {

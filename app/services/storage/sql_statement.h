@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/row_reader.h"
+#include "services/storage/storage_error.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -9,21 +10,8 @@
 
 #include <functional>
 #include <initializer_list>
-#include <stdexcept>
 
 namespace brevola {
-
-// A database failure: opening, a migration step or a query.
-class StorageError : public std::runtime_error {
-public:
-    explicit StorageError(const std::string& what, int sqliteCode = 0)
-        : std::runtime_error(what), sqliteCode_(sqliteCode) {}
-    // SQLite's primary result code (SQLITE_BUSY, SQLITE_FULL, ...), or 0 when unknown.
-    int sqliteCode() const { return sqliteCode_; }
-
-private:
-    int sqliteCode_;
-};
 
 // The SQLite primary result code behind a Qt SQL error, or 0.
 int sqliteCodeOf(const QSqlError& error);

@@ -1,10 +1,10 @@
-#include "host/overlay/sound_effect_chime.h"
 #include "host/platform/host_platform.h"
 
 #include "core/logging.h"
 #include "host/platform/linux/linux_display_sleep_watcher.h"
 #include "host/platform/linux/pipewire_screen_cast_detector.h"
 #include "host/platform/linux/platform_choice.h"
+#include "host/platform/linux/sound_effect_chime.h"
 #include "host/platform/linux/wayland/layer_shell_flash_output.h"
 #include "host/platform/linux/x11_desktop_inspector.h"
 #include "host/platform/linux/x11_stacking_keeper.h"

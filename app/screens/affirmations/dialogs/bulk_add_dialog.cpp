@@ -1,6 +1,7 @@
 #include "screens/affirmations/dialogs/bulk_add_dialog.h"
 
 #include "core/logging.h"
+#include "l10n/strings.h"
 #include "models/affirmation.h"
 #include "services/affirmation_service.h"
 #include "widgets/dialog_parts.h"
@@ -66,7 +67,7 @@ void BulkAddDialog::addAll() {
     accept();
     const auto count = lines.size();
     notices_.showNotice(
-        QStringLiteral("Added %1 affirmation%2").arg(count).arg(count == 1 ? "" : "s"),
+        QStringLiteral("Added %1 affirmation%2").arg(count).arg(Strings::pluralEnding(count)),
         NoticeBar::Kind::Success);
 }
 

@@ -1,6 +1,5 @@
 #include "host/platform/linux/wayland/layer_flash_surface.h"
 
-#include "host/overlay/overlay_layout.h"
 #include "host/platform/linux/wayland/layer_shell_protocol.h"
 #include "host/platform/linux/wayland/shm_buffer.h"
 #include "host/platform/linux/wayland/wayland_connection.h"
@@ -27,8 +26,8 @@ QRect placement(const PlacedFlash& flash) {
     const int scale = bufferScale(flash.content);
     const QSize size(qCeil(double(flash.content.width()) / scale),
                      qCeil(double(flash.content.height()) / scale));
-    const QPointF origin = OverlayLayout::windowOrigin(QRectF(QPointF(0, 0), flash.displaySize),
-                                                       size, flash.positionX, flash.positionY);
+    const QPointF origin = originInFreeSpace(QRectF(QPointF(0, 0), flash.displaySize), size,
+                                             flash.positionX, flash.positionY);
     return {origin.toPoint(), size};
 }
 

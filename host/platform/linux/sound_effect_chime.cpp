@@ -1,4 +1,4 @@
-#include "host/overlay/sound_effect_chime.h"
+#include "host/platform/linux/sound_effect_chime.h"
 
 #include <QUrl>
 
