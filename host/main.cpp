@@ -34,12 +34,6 @@ QCoro::Task<void> startLibrary(brevola::HostBinding binding) {
 
 constexpr int kUsageError = 2;
 
-QString otherCopyNotRespondingText() {
-    return QStringLiteral("Brevola is already running, but it is not responding.\n\n"
-                          "Wait a moment and start it again, or end the running copy "
-                          "(for example with the system monitor) and then start Brevola.");
-}
-
 void setIdentity() {
     QCoreApplication::setApplicationName(QStringLiteral("Brevola"));
     QCoreApplication::setOrganizationName(QStringLiteral("Brevola"));
@@ -86,12 +80,14 @@ int runProgram(int argc, char* argv[]) {
         return 0;
     SingleInstance instance;
     if (!instance.claim()) {
-        if (instance.otherCopyResponded())
+        const QString refusal = instance.refusalText();
+        if (refusal.isEmpty())
             return 0;
         // Leaving without a word would look like a start that failed for no reason.
-        qCWarning(brevola::lcHost).noquote()
-            << "[SingleInstance] The running copy is not responding";
-        QMessageBox::warning(nullptr, QStringLiteral("Brevola"), otherCopyNotRespondingText());
+        if (!instance.dataHeldElsewhere())
+            qCWarning(brevola::lcHost).noquote()
+                << "[SingleInstance] The running copy is not responding";
+        QMessageBox::warning(nullptr, QStringLiteral("Brevola"), refusal);
         return 1;
     }
 

@@ -176,6 +176,20 @@ bool SingleInstance::lockDataFolder() {
     return true;
 }
 
+QString SingleInstance::refusalText() const {
+    if (dataHeldElsewhere_)
+        return QStringLiteral(
+                   "Brevola is already running in another login session on this computer, "
+                   "with the same data (%1).\n\n"
+                   "Quit Brevola in that session first, then start it here.")
+            .arg(QDir::toNativeSeparators(QFileInfo(lockPath_).absolutePath()));
+    if (otherCopyResponded_)
+        return {};
+    return QStringLiteral("Brevola is already running, but it is not responding.\n\n"
+                          "Wait a moment and start it again, or end the running copy "
+                          "(for example with the system monitor) and then start Brevola.");
+}
+
 // True when a copy of ours holds the socket; otherCopyResponded_ says whether it answered.
 bool SingleInstance::askRunningCopy() {
     QLocalSocket socket;

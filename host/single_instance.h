@@ -28,6 +28,9 @@ public:
     // After a claim() that returned false: a copy this session cannot reach (another login
     // session's) runs on the same data folder.
     bool dataHeldElsewhere() const { return dataHeldElsewhere_; }
+    // After a claim() that returned false: what the refused start tells the user, empty
+    // when the running copy came forward, which says enough.
+    QString refusalText() const;
 
     // The socket in the user's runtime folder, or in a private folder of our own when
     // there is none; empty when no safe place exists.

@@ -22,7 +22,8 @@ std::pair<qint64, int> split(qint64 usSinceEpoch) {
     return {ms, int(usSinceEpoch - ms * 1000)};
 }
 
-void setFrom(const std::optional<qint64>& usSinceEpoch, std::optional<qint64>& ms, int& subMsUs) {
+void setFrom(const std::optional<qint64>& usSinceEpoch, std::optional<qint64>& ms,
+             qint16& subMsUs) {
     if (!usSinceEpoch)
         return;
     const auto [wholeMs, rest] = split(*usSinceEpoch);

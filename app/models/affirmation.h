@@ -38,10 +38,11 @@ struct AffirmationFields {
     std::optional<QString> implementationIntention{};
     std::optional<QString> imagePath{};
     // The microseconds past the millisecond (0 to 999) of the date-times as they were
-    // stored, so that a stored time is written back exactly as it was read.
-    int createdAtSubMsUs = 0;
-    int lastShownAtSubMsUs = 0;
-    int nextReviewAtSubMsUs = 0;
+    // stored, so that a stored time is written back exactly as it was read. Narrow: a list
+    // may hold hundreds of thousands of records.
+    qint16 createdAtSubMsUs = 0;
+    qint16 lastShownAtSubMsUs = 0;
+    qint16 nextReviewAtSubMsUs = 0;
 };
 
 // What copyWith may change. Unset fields keep their value; for the plain optionals a

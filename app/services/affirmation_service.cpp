@@ -4,6 +4,7 @@
 #include "core/random_source.h"
 #include "services/affirmations/affirmation_json.h"
 #include "services/affirmations/spaced_repetition.h"
+#include "services/storage/background_checkpoint.h"
 #include "services/storage_service.h"
 
 #include <QFile>
@@ -254,6 +255,10 @@ int AffirmationService::importEntries(std::span<const ImportedAffirmation> entri
     if (!added.isEmpty())
         emit changed();
     return static_cast<int>(entries.size());
+}
+
+std::unique_ptr<BackgroundCheckpoint> AffirmationService::checkpointInBackground() {
+    return std::make_unique<BackgroundCheckpoint>(storage_.database(), storage_.path());
 }
 
 } // namespace brevola

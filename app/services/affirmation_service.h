@@ -9,11 +9,13 @@
 #include <QSet>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <span>
 
 namespace brevola {
 
+class BackgroundCheckpoint;
 class Clock;
 class RandomSource;
 class StorageService;
@@ -96,6 +98,9 @@ public:
     // written in one transaction and announced once; when that fails they are added one by
     // one, so those before a failing entry stay and the failure is thrown.
     int importEntries(std::span<const ImportedAffirmation> entries);
+    // Held for the length of a long import, and told of each batch written: the database's
+    // log is then copied back into the file off the window's thread.
+    std::unique_ptr<BackgroundCheckpoint> checkpointInBackground();
 
 signals:
     void changed();

@@ -5,6 +5,7 @@
 #include "core/logging.h"
 #include "models/iso_date_time.h"
 #include "services/storage/affirmation_row_order.h"
+#include "services/storage/background_checkpoint.h"
 #include "services/storage/database_backups.h"
 #include "services/storage/database_file.h"
 #include "services/storage/database_schema.h"
@@ -125,6 +126,12 @@ void StorageService::open(const QString& path) {
             // import of single additions stays fast; the file stays consistent after a crash.
             execute(db, QStringLiteral("PRAGMA journal_mode = WAL"));
             execute(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+            // A long import commits batch after batch, each touching pages all over the id
+            // index. Copied back into the file after every 4 MB of log (the default), the
+            // same pages were written and synced again and again; after every 40 MB, each
+            // is written once for many batches.
+            execute(db, QStringLiteral("PRAGMA wal_autocheckpoint = %1")
+                            .arg(BackgroundCheckpoint::kAutomaticPages));
         }
 
         SqlStatement version(db, QStringLiteral("PRAGMA user_version"));

@@ -78,6 +78,7 @@ TEST_F(SingleInstanceTest, ASecondStartAsksTheRunningCopyToShowItself) {
     EXPECT_FALSE(second.claim());
     EXPECT_TRUE(second.otherCopyResponded());
     EXPECT_EQ(first.activations.load(), 1);
+    EXPECT_TRUE(second.refusalText().isEmpty()) << "the window that came forward says enough";
 }
 
 TEST_F(SingleInstanceTest, ASocketLeftByACrashedCopyIsTakenOver) {
@@ -105,6 +106,12 @@ TEST_F(SingleInstanceTest, ACopyFromAnotherSessionOnTheSameDataKeepsItToItself) 
         EXPECT_FALSE(second.otherCopyResponded());
         EXPECT_EQ(first.activations.load(), 0);
         EXPECT_FALSE(QFileInfo::exists(otherSocket)) << "the refused copy must not listen";
+        // Its own reason, not a hung copy's: waiting or ending a process here would not help.
+        const QString refusal = second.refusalText();
+        EXPECT_TRUE(refusal.contains(QStringLiteral("another login session")))
+            << qPrintable(refusal);
+        EXPECT_TRUE(refusal.contains(QFileInfo(lock).absolutePath())) << qPrintable(refusal);
+        EXPECT_FALSE(refusal.contains(QStringLiteral("not responding"))) << qPrintable(refusal);
 
         SingleInstance ownData(otherSocket, QDir(otherData.path()).filePath("brevola.lock"));
         EXPECT_TRUE(ownData.claim());
@@ -122,6 +129,7 @@ TEST_F(SingleInstanceTest, ACopyThatTakesTheConnectionButNeverAnswersIsNotRespon
     SingleInstance second(socket, lock);
     EXPECT_FALSE(second.claim());
     EXPECT_FALSE(second.otherCopyResponded());
+    EXPECT_TRUE(second.refusalText().contains(QStringLiteral("not responding")));
 }
 
 TEST_F(SingleInstanceTest, PeersThatDoNotSendTheMessageAreDropped) {

@@ -273,6 +273,11 @@ TEST(TodaysAffirmation, StaysAllDayAndMovesOnAtMidnight) {
     QList<Affirmation> active;
     for (const char* id : {"x", "y", "z"})
         active.append(Affirmation(record(QString::fromLatin1(id), QString::fromLatin1(id))));
+    // Switched-off records in the list are passed over, not counted.
+    AffirmationFields off = record(QStringLiteral("off"), QStringLiteral("off"));
+    off.isActive = false;
+    active.insert(1, Affirmation(off));
+    active.append(Affirmation(off));
     // 1 January 2020 is day 0; 4 January day 3, which is 0 again modulo 3.
     const struct {
         QDateTime now;
@@ -289,6 +294,7 @@ TEST(TodaysAffirmation, StaysAllDayAndMovesOnAtMidnight) {
         EXPECT_EQ(todaysAffirmation(active, c.now)->id(), QString::fromLatin1(c.id))
             << c.now.toString(Qt::ISODate).toStdString();
     EXPECT_FALSE(todaysAffirmation({}, localTime(2025, 1, 1)));
+    EXPECT_FALSE(todaysAffirmation({Affirmation(off)}, localTime(2025, 1, 1)));
 }
 
 TEST_F(AffirmationsScreenTest, GenerateNeedsFocusAreas) {

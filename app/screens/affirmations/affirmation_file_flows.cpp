@@ -6,6 +6,7 @@
 #include "services/affirmations/affirmation_import.h"
 #include "services/affirmations/affirmation_json.h"
 #include "services/affirmations/import_pass.h"
+#include "services/storage/background_checkpoint.h"
 #include "widgets/file_panels.h"
 #include "widgets/notice_bar.h"
 
@@ -164,6 +165,7 @@ QCoro::Task<std::optional<int>> AffirmationFileFlows::addFromFile(QString path, 
         if (self)
             emit self->bulkChangeFinished();
     });
+    const auto checkpoints = affirmations_.checkpointInBackground();
     ImportPass pass(path, format, ImportPass::Purpose::deliver);
     int count = 0;
     qsizetype handed = 0;
@@ -182,6 +184,7 @@ QCoro::Task<std::optional<int>> AffirmationFileFlows::addFromFile(QString path, 
             handed += qsizetype(lines.size());
             count += affirmations_.importEntries(lines);
         }
+        checkpoints->afterCommit();
         progress.setValue(handed);
         // Lets the window draw and take input between two batches.
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));

@@ -332,8 +332,7 @@ void AffirmationsScreen::showSelectionState() {
         todayCard_->hide();
     } else {
         header_->showNormal();
-        const auto today =
-            todaysAffirmation(services_.affirmations.activeAffirmations(), clock_.now());
+        const auto today = todaysAffirmation(services_.affirmations.affirmations(), clock_.now());
         todayCard_->setAffirmation(today);
         todayCard_->setVisible(today.has_value());
     }

@@ -1,18 +1,6 @@
 #include "services/affirmations/affirmation_list.h"
 
 namespace brevola {
-namespace {
-
-void adjust(QHash<QString, int>& counts, const QString& key, int delta) {
-    auto it = counts.find(key);
-    if (it == counts.end())
-        it = counts.insert(key, 0);
-    *it += delta;
-    if (*it <= 0)
-        counts.erase(it);
-}
-
-} // namespace
 
 std::optional<qsizetype> AffirmationList::indexOf(const QString& id) const {
     for (qsizetype i = 0; i < records_.size(); ++i) {
@@ -26,33 +14,57 @@ QString AffirmationList::foldedText(const QString& content) {
     return content.trimmed().toLower();
 }
 
+std::size_t AffirmationList::fingerprint(const QString& folded) {
+    return qHash(folded);
+}
+
+template <typename Same>
+bool AffirmationList::anyWithFolded(const QString& folded, Same same) const {
+    const auto [first, last] = textIndex().equal_range(fingerprint(folded));
+    for (auto it = first; it != last; ++it) {
+        if (same(it->second.content()))
+            return true;
+    }
+    return false;
+}
+
 bool AffirmationList::containsFolded(const QString& content) const {
-    return textCounts().folded.contains(foldedText(content));
+    const QString folded = foldedText(content);
+    return anyWithFolded(folded,
+                         [&folded](const QString& other) { return foldedText(other) == folded; });
 }
 
 bool AffirmationList::containsExact(const QString& content) const {
-    return textCounts().exact.contains(content);
+    return anyWithFolded(foldedText(content),
+                         [&content](const QString& other) { return other == content; });
 }
 
-const AffirmationList::TextCounts& AffirmationList::textCounts() const {
-    if (!textCounts_) {
-        TextCounts& counts = textCounts_.emplace();
-        counts.folded.reserve(records_.size());
-        counts.exact.reserve(records_.size());
-        for (const Affirmation& record : records_) {
-            adjust(counts.folded, foldedText(record.content()), +1);
-            adjust(counts.exact, record.content(), +1);
+const AffirmationList::TextIndex& AffirmationList::textIndex() const {
+    if (!textIndex_) {
+        TextIndex& index = textIndex_.emplace();
+        index.reserve(std::size_t(records_.size()));
+        for (const Affirmation& record : records_)
+            index.emplace(fingerprint(foldedText(record.content())), record);
+    }
+    return *textIndex_;
+}
+
+// Keeps the index in step once it exists.
+void AffirmationList::addToIndex(const Affirmation& record) {
+    if (textIndex_)
+        textIndex_->emplace(fingerprint(foldedText(record.content())), record);
+}
+
+void AffirmationList::dropFromIndex(const Affirmation& record) {
+    if (!textIndex_)
+        return;
+    const auto [first, last] = textIndex_->equal_range(fingerprint(foldedText(record.content())));
+    for (auto it = first; it != last; ++it) {
+        if (it->second.id() == record.id()) {
+            textIndex_->erase(it);
+            return;
         }
     }
-    return *textCounts_;
-}
-
-// Keeps the text counts in step once they exist.
-void AffirmationList::count(const Affirmation& record, int delta) {
-    if (!textCounts_)
-        return;
-    adjust(textCounts_->folded, foldedText(record.content()), delta);
-    adjust(textCounts_->exact, record.content(), delta);
 }
 
 void AffirmationList::reset(QList<Affirmation> records) {
@@ -61,26 +73,25 @@ void AffirmationList::reset(QList<Affirmation> records) {
     keys_.reserve(records_.size());
     for (const Affirmation& record : std::as_const(records_))
         keys_.push_back(SelectionKey::of(record));
-    textCounts_.reset();
+    textIndex_.reset();
 }
 
 void AffirmationList::append(const Affirmation& record) {
     records_.append(record);
     keys_.push_back(SelectionKey::of(record));
-    count(record, +1);
+    addToIndex(record);
 }
 
 void AffirmationList::replaceAt(qsizetype index, const Affirmation& record) {
-    if (records_.at(index).content() != record.content()) {
-        count(records_.at(index), -1);
-        count(record, +1);
-    }
+    // The index holds the records themselves, so it follows every replacement.
+    dropFromIndex(records_.at(index));
+    addToIndex(record);
     records_[index] = record;
     keys_[index] = SelectionKey::of(record);
 }
 
 void AffirmationList::removeAt(qsizetype index) {
-    count(records_.at(index), -1);
+    dropFromIndex(records_.at(index));
     records_.removeAt(index);
     keys_.erase(keys_.begin() + index);
 }
@@ -89,7 +100,7 @@ void AffirmationList::removeIds(const QSet<QString>& ids) {
     qsizetype kept = 0;
     for (qsizetype i = 0; i < records_.size(); ++i) {
         if (ids.contains(records_.at(i).id())) {
-            count(records_.at(i), -1);
+            dropFromIndex(records_.at(i));
             continue;
         }
         if (kept != i) {

@@ -3,19 +3,19 @@
 #include "models/affirmation.h"
 #include "services/affirmations/weighted_choice.h"
 
-#include <QHash>
 #include <QList>
 #include <QSet>
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace brevola {
 
 // The affirmations in list order, with what the hot paths need kept beside them: the
-// selection keys for the weighted choice, and how often each text occurs, so neither a
-// draw nor a duplicate test walks the records themselves. The text counts are made on
-// the first duplicate test, not at loading, which seldom needs them.
+// selection keys for the weighted choice, and the records by a fingerprint of their folded
+// text, so neither a draw nor a duplicate test walks the whole list. The fingerprints are
+// made on the first duplicate test, not at loading, which seldom needs them.
 class AffirmationList {
 public:
     const QList<Affirmation>& records() const { return records_; }
@@ -40,17 +40,21 @@ public:
     static QString foldedText(const QString& content);
 
 private:
-    struct TextCounts {
-        QHash<QString, int> folded;
-        QHash<QString, int> exact;
-    };
+    // Records under the hash of their folded text. The records tell apart the texts that
+    // share a hash, so no second copy of any text is kept: on a long list the texts are
+    // most of the memory.
+    using TextIndex = std::unordered_multimap<std::size_t, Affirmation>;
 
-    const TextCounts& textCounts() const;
-    void count(const Affirmation& record, int delta);
+    static std::size_t fingerprint(const QString& folded);
+    const TextIndex& textIndex() const;
+    // Both test the records under the folded text's fingerprint.
+    template <typename Same> bool anyWithFolded(const QString& folded, Same same) const;
+    void addToIndex(const Affirmation& record);
+    void dropFromIndex(const Affirmation& record);
 
     QList<Affirmation> records_;
     std::vector<SelectionKey> keys_;
-    mutable std::optional<TextCounts> textCounts_;
+    mutable std::optional<TextIndex> textIndex_;
 };
 
 } // namespace brevola

@@ -33,7 +33,9 @@ class ImportPass : public QObject {
 public:
     enum class Purpose { count, deliver };
 
-    static constexpr std::size_t kBatchSize = 1000;
+    // Small enough that writing one batch on the window's thread stays well under a tenth of
+    // a second on a busy machine; large enough that the commits stay few.
+    static constexpr std::size_t kBatchSize = 400;
     static constexpr std::size_t kQueuedBatches = 4;
 
     ImportPass(const QString& path, ImportFormat format, Purpose purpose,
