@@ -45,8 +45,9 @@ public:
     // The text in the chosen perspective, with the user's name where it fits.
     QString applyPerspective(const QString& text) const;
 
-    // Each setter names the fields it changes and goes through update(), which keeps
-    // numbers within their range (BREVOLA_APP_SETTINGS) before anything changes.
+    // Each setter of the record names the fields it changes; numbers are kept within the
+    // range their row of BREVOLA_APP_SETTINGS gives, as loading keeps them.
+    // Kept within 10 to 2000 ms.
     void setFlashDuration(int milliseconds);
     void setFlashPosition(FlashPosition position);
     void setIntensity(Intensity intensity);
@@ -64,8 +65,8 @@ public:
     // cannot tell is left alone.
     QCoro::Task<void> reconcileLoginItem();
     void setThemeMode(ThemeMode mode);
-    // Without an index the stored display index stays; the host gets an index only for
-    // the specific mode.
+    // Without an index the stored display index stays; the host gets an index (kept within
+    // 0 to 63) only for the specific mode.
     QCoro::Task<void> setMonitorMode(MonitorMode mode,
                                      std::optional<int> monitorIndex = std::nullopt);
     // The displays the specific mode can choose from, in the host's order; empty when the

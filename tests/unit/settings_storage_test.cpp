@@ -145,7 +145,7 @@ TEST_F(SettingsStorage, EveryStoredTextReadsBackAndWritesBackUnchanged) {
 
         // Loading makes no write of its own when the device token is there.
         SettingsService service{storage, overlay, clock};
-        waitFor(service.loadSettings());
+        brevola::test::waitFor(service.loadSettings());
         EXPECT_EQ(table(), installation.texts);
     }
 }
@@ -163,7 +163,7 @@ TEST(SettingsKeys, TheFullInstallationHoldsEveryKey) {
 
 TEST_F(SettingsStorage, SettersWriteTheTextsEarlierBuildsWrote) {
     SettingsService service{storage, overlay, clock};
-    waitFor(service.loadSettings());
+    brevola::test::waitFor(service.loadSettings());
     service.setFlashDuration(150);
     service.setFlashPosition(FlashPosition::random);
     service.setIntensity(Intensity::intense);
@@ -173,9 +173,9 @@ TEST_F(SettingsStorage, SettersWriteTheTextsEarlierBuildsWrote) {
     service.setPerspective(Perspective::secondPerson);
     service.setUserName(QStringLiteral(" Zoë, \"Sam\" "));
     service.setAutoPauseRecording(false);
-    waitFor(service.setStartAtLogin(false));
+    brevola::test::waitFor(service.setStartAtLogin(false));
     service.setThemeMode(ThemeMode::light);
-    waitFor(service.setMonitorMode(MonitorMode::specific, 1));
+    brevola::test::waitFor(service.setMonitorMode(MonitorMode::specific, 1));
     service.setTTSEnabled(true);
     service.setTTSVoice(TTSVoice::confident);
     service.setTTSVolume(0.8);
@@ -239,10 +239,10 @@ TEST_F(SettingsStorage, SettersKeepNumbersWithinTheRangeLoadingKeeps) {
         {"font too large", [&] { service.setFlashFontSize(80); }, "flash_font_size", "64.0"},
         {"volume too loud", [&] { service.setTTSVolume(1.5); }, "tts_volume", "1.0"},
         {"display index too high",
-         [&] { waitFor(service.setMonitorMode(MonitorMode::specific, 99)); },
+         [&] { brevola::test::waitFor(service.setMonitorMode(MonitorMode::specific, 99)); },
          "specific_monitor_index", "63"},
         {"display index negative",
-         [&] { waitFor(service.setMonitorMode(MonitorMode::specific, -1)); },
+         [&] { brevola::test::waitFor(service.setMonitorMode(MonitorMode::specific, -1)); },
          "specific_monitor_index", "0"},
     };
     for (const auto& row : rows) {
@@ -256,11 +256,11 @@ TEST_F(SettingsStorage, SettersKeepNumbersWithinTheRangeLoadingKeeps) {
 
 TEST_F(SettingsStorage, NoActiveDayStaysNoActiveDayAfterARestart) {
     SettingsService service{storage, overlay, clock};
-    waitFor(service.loadSettings());
+    brevola::test::waitFor(service.loadSettings());
     service.setActiveDays({});
 
     SettingsService restarted{storage, overlay, clock};
-    waitFor(restarted.loadSettings());
+    brevola::test::waitFor(restarted.loadSettings());
     EXPECT_TRUE(restarted.settings().activeDays.isEmpty());
     EXPECT_FALSE(restarted.settings().shouldDisplayAffirmations(clock));
 }
