@@ -6,8 +6,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QDateTime>
-
-#include <iterator>
+#include <QStringList>
 
 using namespace brevola;
 
@@ -22,37 +21,11 @@ private:
     qint64 nowMs_;
 };
 
-const QString kKeys[] = {
-    SettingsKeys::flashDurationMs,
-    SettingsKeys::flashPosition,
-    SettingsKeys::intensity,
-    SettingsKeys::flashFontSize,
-    SettingsKeys::activeHoursStart,
-    SettingsKeys::activeHoursEnd,
-    SettingsKeys::activeDays,
-    SettingsKeys::perspective,
-    SettingsKeys::autoPauseRecording,
-    SettingsKeys::startAtLogin,
-    SettingsKeys::theme,
-    SettingsKeys::onboardingComplete,
-    SettingsKeys::isPaused,
-    SettingsKeys::pausedUntil,
-    SettingsKeys::monitorMode,
-    SettingsKeys::specificMonitorIndex,
-    SettingsKeys::ttsEnabled,
-    SettingsKeys::ttsVoice,
-    SettingsKeys::ttsVolume,
-    SettingsKeys::fontRotationEnabled,
-    SettingsKeys::colourRotationEnabled,
-    SettingsKeys::smartScheduleEnabled,
-    SettingsKeys::userName,
-    SettingsKeys::textBackgroundEnabled,
-    SettingsKeys::audioChimeEnabled,
-    SettingsKeys::personalContext,
-    SettingsKeys::selectedGoals,
-    SettingsKeys::locale,
-    SettingsKeys::deviceToken,
-};
+// Every key the settings table can hold.
+const QStringList& storedKeys() {
+    static const QStringList keys = SettingsCodec::encode({}).keys();
+    return keys;
+}
 
 } // namespace
 
@@ -62,16 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FixedClock clock(input.ConsumeIntegralInRange<qint64>(0, 4102444800000));
     QMap<QString, QString> table;
     while (input.remaining_bytes() > 0) {
-        const QString& key = kKeys[input.ConsumeIntegralInRange<size_t>(0, std::size(kKeys) - 1)];
+        const QStringList& keys = storedKeys();
+        const QString& key = keys[input.ConsumeIntegralInRange<qsizetype>(0, keys.size() - 1)];
         table.insert(key, QString::fromStdString(input.ConsumeRandomLengthString(64)));
     }
     const StoredSettings stored = SettingsCodec::decode(table);
     const AppSettings& settings = stored.settings;
     settings.shouldDisplayAffirmations(clock);
     settings.getNextFlashInterval(clock);
-    SettingsCodec::encodeTime(settings.activeHoursStart);
-    SettingsCodec::encodeTime(settings.activeHoursEnd);
-    SettingsCodec::encodeDays(settings.activeDays);
-    SettingsCodec::encodeReal(settings.flashFontSize);
+    SettingsCodec::encode(stored);
     return 0;
 }

@@ -7,38 +7,11 @@
 
 namespace brevola {
 
-AppSettings AppSettings::copyWith(const AppSettingsChanges& c) const {
-    AppSettings next = *this;
-    auto take = [](auto& field, const auto& change) {
-        if (change)
-            field = *change;
-    };
-    take(next.flashDurationMs, c.flashDurationMs);
-    take(next.flashPosition, c.flashPosition);
-    take(next.intensity, c.intensity);
-    take(next.flashFontSize, c.flashFontSize);
-    take(next.activeHoursStart, c.activeHoursStart);
-    take(next.activeHoursEnd, c.activeHoursEnd);
-    take(next.activeDays, c.activeDays);
-    take(next.perspective, c.perspective);
-    take(next.autoPauseRecording, c.autoPauseRecording);
-    take(next.startAtLogin, c.startAtLogin);
-    take(next.themeMode, c.themeMode);
-    take(next.monitorMode, c.monitorMode);
-    take(next.specificMonitorIndex, c.specificMonitorIndex);
-    take(next.ttsEnabled, c.ttsEnabled);
-    take(next.ttsVoice, c.ttsVoice);
-    take(next.ttsVolume, c.ttsVolume);
-    take(next.fontRotationEnabled, c.fontRotationEnabled);
-    take(next.colourRotationEnabled, c.colourRotationEnabled);
-    take(next.smartScheduleEnabled, c.smartScheduleEnabled);
-    take(next.userName, c.userName);
-    take(next.textBackgroundEnabled, c.textBackgroundEnabled);
-    take(next.audioChimeEnabled, c.audioChimeEnabled);
-    take(next.deviceToken, c.deviceToken);
-    take(next.onboardingComplete, c.onboardingComplete);
-    take(next.isPaused, c.isPaused);
-    next.pausedUntil = c.pausedUntil.applyTo(pausedUntil);
+AppSettings AppSettings::copyWith(const AppSettingsChanges& changes) const {
+    AppSettings next;
+#define BREVOLA_COPY_SETTING(Type, name, ...) next.name = replaced(name, changes.name);
+    BREVOLA_APP_SETTINGS(BREVOLA_COPY_SETTING)
+#undef BREVOLA_COPY_SETTING
     return next;
 }
 

@@ -29,4 +29,25 @@ private:
     std::optional<T> value_;
 };
 
+// What copyWith takes for a field of type T: a plain field is replaced when a value is
+// given, a field that may hold none through Replace.
+template <typename T> struct Replacement { using type = std::optional<T>; };
+template <typename T> struct Replacement<std::optional<T>> { using type = Replace<T>; };
+template <typename T> using ReplacementFor = typename Replacement<T>::type;
+
+template <typename T> T replaced(const T& current, const std::optional<T>& change) {
+    return change ? *change : current;
+}
+template <typename T>
+std::optional<T> replaced(const std::optional<T>& current, const Replace<T>& change) {
+    return change.applyTo(current);
+}
+
+template <typename T> bool isGiven(const std::optional<T>& change) {
+    return change.has_value();
+}
+template <typename T> bool isGiven(const Replace<T>& change) {
+    return !change.keeps();
+}
+
 } // namespace brevola

@@ -2,7 +2,6 @@
 
 #include "core/clock.h"
 #include "core/logging.h"
-#include "models/iso_date_time.h"
 #include "native/overlay_channel.h"
 #include "services/settings/perspective.h"
 #include "services/settings/settings_codec.h"
@@ -11,13 +10,9 @@
 #include <QPointer>
 #include <QUuid>
 
-#include <algorithm>
-#include <cmath>
-
 namespace brevola {
 
 namespace Keys = SettingsKeys;
-using namespace SettingsCodec;
 
 namespace {
 
@@ -34,101 +29,96 @@ SettingsService::SettingsService(StorageService& storage, OverlayChannel& overla
     : QObject(parent), storage_(storage), overlay_(overlay), clock_(clock) {}
 
 QCoro::Task<void> SettingsService::loadSettings() {
-    StoredSettings stored = decode(storage_.getAllSettings());
-    if (stored.settings.deviceToken.isEmpty()) {
-        stored.settings.deviceToken = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        write(Keys::deviceToken, stored.settings.deviceToken);
+    stored_ = SettingsCodec::decode(storage_.getAllSettings());
+    if (stored_.settings.deviceToken.isEmpty()) {
+        stored_.settings.deviceToken = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        write({Keys::deviceToken});
     }
-    settings_ = stored.settings;
-    locale_ = stored.locale;
-    personalContext_ = stored.personalContext;
-    selectedGoals_ = stored.selectedGoals;
-    generationProvider_ = stored.generationProvider;
 
     QPointer<SettingsService> self(this);
-    co_await overlay_.setMonitorMode(settings_.monitorMode, indexForHost(settings_));
+    co_await overlay_.setMonitorMode(settings().monitorMode, indexForHost(settings()));
     if (self)
         emit changed();
 }
 
 QString SettingsService::getDeviceToken() {
-    if (!settings_.deviceToken.isEmpty())
-        return settings_.deviceToken;
+    if (!settings().deviceToken.isEmpty())
+        return settings().deviceToken;
     return storage_.getSetting(Keys::deviceToken).value_or(QString());
 }
 
 QString SettingsService::applyPerspective(const QString& text) const {
-    return brevola::applyPerspective(text, settings_.perspective, settings_.userName);
+    return brevola::applyPerspective(text, settings().perspective, settings().userName);
 }
 
-void SettingsService::apply(const AppSettingsChanges& changes) {
-    settings_ = settings_.copyWith(changes);
+void SettingsService::update(const AppSettingsChanges& changes) {
+    if (store(changes))
+        emit changed();
 }
 
-void SettingsService::write(const QString& key, const QString& value) {
-    storage_.setSetting(key, value);
+bool SettingsService::store(const AppSettingsChanges& changes) {
+    const std::optional<AppSettingsChanges> usable = SettingsCodec::limited(changes);
+    const QStringList keys = SettingsCodec::changedKeys(changes);
+    if (!usable) {
+        qCWarning(lcSettings).noquote()
+            << "[SettingsService] Ignored a value that is not a number for"
+            << keys.join(QStringLiteral(", "));
+        return false;
+    }
+    stored_.settings = settings().copyWith(*usable);
+    write(keys);
+    return true;
 }
 
-void SettingsService::update(const AppSettingsChanges& changes,
-                             std::initializer_list<StoredValue> values) {
-    apply(changes);
-    for (const auto& [key, value] : values)
-        write(key, value);
+void SettingsService::write(const QStringList& keys) {
+    const QMap<QString, QString> texts = SettingsCodec::encode(stored_);
+    for (const QString& key : keys)
+        storage_.setSetting(key, texts.value(key));
+}
+
+void SettingsService::saveAndAnnounce(const QStringList& keys) {
+    write(keys);
     emit changed();
 }
 
-bool SettingsService::acceptsNumber(double value, const char* setter) {
-    if (std::isfinite(value))
-        return true;
-    qCWarning(lcSettings).noquote()
-        << "[SettingsService]" << setter << "ignored a value that is not a number";
-    return false;
-}
-
 void SettingsService::setFlashDuration(int milliseconds) {
-    update({.flashDurationMs = milliseconds},
-           {{Keys::flashDurationMs, QString::number(milliseconds)}});
+    update({.flashDurationMs = milliseconds});
 }
 
 void SettingsService::setFlashPosition(FlashPosition position) {
-    update({.flashPosition = position}, {{Keys::flashPosition, code(position)}});
+    update({.flashPosition = position});
 }
 
 void SettingsService::setIntensity(Intensity intensity) {
-    update({.intensity = intensity}, {{Keys::intensity, label(intensity)}});
+    update({.intensity = intensity});
 }
 
 void SettingsService::setFlashFontSize(double points) {
-    if (!acceptsNumber(points, "setFlashFontSize"))
-        return;
-    const double limited = std::clamp(points, 18.0, 64.0);
-    update({.flashFontSize = limited}, {{Keys::flashFontSize, encodeReal(limited)}});
+    update({.flashFontSize = points});
 }
 
 void SettingsService::setActiveHours(TimeOfDay start, TimeOfDay end) {
-    update({.activeHoursStart = start, .activeHoursEnd = end},
-           {{Keys::activeHoursStart, encodeTime(start)}, {Keys::activeHoursEnd, encodeTime(end)}});
+    update({.activeHoursStart = start, .activeHoursEnd = end});
 }
 
 void SettingsService::setActiveDays(const QList<int>& days) {
-    update({.activeDays = days}, {{Keys::activeDays, encodeDays(days)}});
+    update({.activeDays = days});
 }
 
 void SettingsService::setPerspective(Perspective perspective) {
-    update({.perspective = perspective}, {{Keys::perspective, identifier(perspective)}});
+    update({.perspective = perspective});
 }
 
 void SettingsService::setUserName(const QString& name) {
-    update({.userName = name}, {{Keys::userName, name}});
+    update({.userName = name});
 }
 
 void SettingsService::setAutoPauseRecording(bool enabled) {
-    update({.autoPauseRecording = enabled}, {{Keys::autoPauseRecording, encodeBool(enabled)}});
+    update({.autoPauseRecording = enabled});
 }
 
 QCoro::Task<void> SettingsService::setStartAtLogin(bool enabled) {
-    apply({.startAtLogin = enabled});
-    write(Keys::startAtLogin, encodeBool(enabled));
+    store({.startAtLogin = enabled});
     QPointer<SettingsService> self(this);
     // A refusal keeps the user's choice stored; the settings screen shows the choice.
     co_await overlay_.setLaunchAtLogin(enabled);
@@ -137,7 +127,7 @@ QCoro::Task<void> SettingsService::setStartAtLogin(bool enabled) {
 }
 
 QCoro::Task<void> SettingsService::reconcileLoginItem() {
-    const bool wanted = settings_.startAtLogin;
+    const bool wanted = settings().startAtLogin;
     const std::optional<bool> registered = co_await overlay_.getLaunchAtLogin();
     if (!registered) {
         qCWarning(lcSettings) << "[SettingsService] The host cannot tell whether the login item"
@@ -158,18 +148,15 @@ QCoro::Task<void> SettingsService::reconcileLoginItem() {
 }
 
 void SettingsService::setThemeMode(ThemeMode mode) {
-    update({.themeMode = mode}, {{Keys::theme, encodeTheme(mode)}});
+    update({.themeMode = mode});
 }
 
 QCoro::Task<void> SettingsService::setMonitorMode(MonitorMode mode,
                                                   std::optional<int> monitorIndex) {
-    apply({.monitorMode = mode,
-           .specificMonitorIndex = monitorIndex.value_or(settings_.specificMonitorIndex)});
-    write(Keys::monitorMode, identifier(mode));
-    if (monitorIndex)
-        write(Keys::specificMonitorIndex, QString::number(*monitorIndex));
+    // Without an index the stored one stays, and so does its row in the table.
+    store({.monitorMode = mode, .specificMonitorIndex = monitorIndex});
     QPointer<SettingsService> self(this);
-    co_await overlay_.setMonitorMode(mode, indexForHost(settings_));
+    co_await overlay_.setMonitorMode(mode, indexForHost(settings()));
     if (self)
         emit changed();
 }
@@ -179,70 +166,64 @@ QCoro::Task<QList<MonitorInfo>> SettingsService::availableMonitors() {
 }
 
 void SettingsService::setTTSEnabled(bool enabled) {
-    update({.ttsEnabled = enabled}, {{Keys::ttsEnabled, encodeBool(enabled)}});
+    update({.ttsEnabled = enabled});
 }
 
 void SettingsService::setTTSVoice(TTSVoice voice) {
-    update({.ttsVoice = voice}, {{Keys::ttsVoice, identifier(voice)}});
+    update({.ttsVoice = voice});
 }
 
 void SettingsService::setTTSVolume(double volume) {
-    if (!acceptsNumber(volume, "setTTSVolume"))
-        return;
-    const double limited = std::clamp(volume, 0.0, 1.0);
-    update({.ttsVolume = limited}, {{Keys::ttsVolume, encodeReal(limited)}});
+    update({.ttsVolume = volume});
 }
 
 void SettingsService::setSmartScheduleEnabled(bool enabled) {
-    update({.smartScheduleEnabled = enabled}, {{Keys::smartScheduleEnabled, encodeBool(enabled)}});
+    update({.smartScheduleEnabled = enabled});
 }
 
 void SettingsService::setColourRotationEnabled(bool enabled) {
-    update({.colourRotationEnabled = enabled},
-           {{Keys::colourRotationEnabled, encodeBool(enabled)}});
+    update({.colourRotationEnabled = enabled});
 }
 
 void SettingsService::setFontRotationEnabled(bool enabled) {
-    update({.fontRotationEnabled = enabled}, {{Keys::fontRotationEnabled, encodeBool(enabled)}});
+    update({.fontRotationEnabled = enabled});
 }
 
 void SettingsService::setAudioChimeEnabled(bool enabled) {
-    update({.audioChimeEnabled = enabled}, {{Keys::audioChimeEnabled, encodeBool(enabled)}});
+    update({.audioChimeEnabled = enabled});
 }
 
 void SettingsService::setTextBackgroundEnabled(bool enabled) {
-    update({.textBackgroundEnabled = enabled},
-           {{Keys::textBackgroundEnabled, encodeBool(enabled)}});
+    update({.textBackgroundEnabled = enabled});
 }
 
 void SettingsService::setDeviceToken(const QString& token) {
-    update({.deviceToken = token}, {{Keys::deviceToken, token}});
+    update({.deviceToken = token});
 }
 
 void SettingsService::completeOnboarding() {
-    update({.onboardingComplete = true}, {{Keys::onboardingComplete, encodeBool(true)}});
+    update({.onboardingComplete = true});
 }
 
 void SettingsService::setSelectedGoals(const QStringList& goals) {
-    selectedGoals_ = goals;
-    update({}, {{Keys::selectedGoals, goals.join(u',')}});
+    stored_.selectedGoals = goals;
+    saveAndAnnounce({Keys::selectedGoals});
 }
 
 void SettingsService::setPersonalContext(const QString& context) {
-    personalContext_ = context;
-    update({}, {{Keys::personalContext, context}});
+    stored_.personalContext = context;
+    saveAndAnnounce({Keys::personalContext});
 }
 
 void SettingsService::setLocale(const std::optional<QString>& language) {
-    locale_ = language && !language->isEmpty() ? language : std::nullopt;
-    update({}, {{Keys::locale, locale_.value_or(QString())}});
+    stored_.locale = language && !language->isEmpty() ? language : std::nullopt;
+    saveAndAnnounce({Keys::locale});
 }
 
 void SettingsService::setGenerationProvider(const GenerationProvider& provider) {
-    generationProvider_ = {provider.kind, provider.baseUrl.trimmed(), provider.model.trimmed()};
-    update({}, {{Keys::generationProvider, identifier(generationProvider_.kind)},
-                {Keys::modelServerUrl, generationProvider_.baseUrl},
-                {Keys::modelServerModel, generationProvider_.model}});
+    stored_.generationProvider = {provider.kind, provider.baseUrl.trimmed(),
+                                  provider.model.trimmed()};
+    saveAndAnnounce({Keys::generationProvider, Keys::modelServerUrl, Keys::modelServerModel});
 }
 
 void SettingsService::pause(std::optional<std::chrono::milliseconds> duration) {
@@ -251,14 +232,11 @@ void SettingsService::pause(std::optional<std::chrono::milliseconds> duration) {
         until = clock_.now().addMSecs(duration->count());
     // An indefinite pause clears a stored end too, or the next start would find the old
     // end time and resume by itself.
-    update({.isPaused = true, .pausedUntil = until},
-           {{Keys::isPaused, encodeBool(true)},
-            {Keys::pausedUntil, until ? toLocalIso(*until) : QString()}});
+    update({.isPaused = true, .pausedUntil = until});
 }
 
 void SettingsService::resume() {
-    update({.isPaused = false, .pausedUntil = Replace<QDateTime>::none()},
-           {{Keys::isPaused, encodeBool(false)}, {Keys::pausedUntil, QString()}});
+    update({.isPaused = false, .pausedUntil = Replace<QDateTime>::none()});
 }
 
 } // namespace brevola

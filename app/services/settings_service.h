@@ -2,15 +2,14 @@
 
 #include "models/app_settings.h"
 #include "models/generation_provider.h"
+#include "services/settings/stored_settings.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QStringList>
 
 #include <chrono>
-#include <initializer_list>
 #include <optional>
-#include <utility>
 
 namespace brevola {
 
@@ -33,19 +32,22 @@ public:
     // which displays to use.
     QCoro::Task<void> loadSettings();
 
-    const AppSettings& settings() const { return settings_; }
+    const AppSettings& settings() const { return stored_.settings; }
     // The interface language; none follows the system.
-    const std::optional<QString>& locale() const { return locale_; }
-    const QString& personalContext() const { return personalContext_; }
+    const std::optional<QString>& locale() const { return stored_.locale; }
+    const QString& personalContext() const { return stored_.personalContext; }
     // Goal identifiers in the order the user chose them.
-    const QStringList& selectedGoals() const { return selectedGoals_; }
+    const QStringList& selectedGoals() const { return stored_.selectedGoals; }
     QString getDeviceToken();
     // Who generates affirmations: the hosted service unless the user chose a model server.
-    const GenerationProvider& generationProvider() const { return generationProvider_; }
+    const GenerationProvider& generationProvider() const { return stored_.generationProvider; }
 
     // The text in the chosen perspective, with the user's name where it fits.
     QString applyPerspective(const QString& text) const;
 
+    // Each setter of the record names the fields it changes; numbers are kept within the
+    // range their row of BREVOLA_APP_SETTINGS gives, as loading keeps them.
+    // Kept within 10 to 2000 ms.
     void setFlashDuration(int milliseconds);
     void setFlashPosition(FlashPosition position);
     void setIntensity(Intensity intensity);
@@ -63,8 +65,8 @@ public:
     // cannot tell is left alone.
     QCoro::Task<void> reconcileLoginItem();
     void setThemeMode(ThemeMode mode);
-    // Without an index the stored display index stays; the host gets an index only for
-    // the specific mode.
+    // Without an index the stored display index stays; the host gets an index (kept within
+    // 0 to 63) only for the specific mode.
     QCoro::Task<void> setMonitorMode(MonitorMode mode,
                                      std::optional<int> monitorIndex = std::nullopt);
     // The displays the specific mode can choose from, in the host's order; empty when the
@@ -96,23 +98,22 @@ signals:
     void changed();
 
 private:
-    using StoredValue = std::pair<QString, QString>; // settings key, stored text
-
-    void apply(const AppSettingsChanges& changes);
-    void write(const QString& key, const QString& value);
-    // The one path of a plain setter: memory, then the table, then the announcement.
-    void update(const AppSettingsChanges& changes, std::initializer_list<StoredValue> values);
-    // Sliders never send NaN or infinity, but a caller might: such values change nothing.
-    static bool acceptsNumber(double value, const char* setter);
+    // The one path of every setter of the record: memory, then the table, then the
+    // announcement.
+    void update(const AppSettingsChanges& changes);
+    // Memory and the table without the announcement, for setters that call the host
+    // before announcing. Numbers are kept within their range; a value that is no number
+    // (sliders never send one, but a caller might) changes nothing and gives false.
+    bool store(const AppSettingsChanges& changes);
+    // Writes the current values of the keys, in the order given.
+    void write(const QStringList& keys);
+    // For the values kept beside the record, once they have changed in memory.
+    void saveAndAnnounce(const QStringList& keys);
 
     StorageService& storage_;
     OverlayChannel& overlay_;
     const Clock& clock_;
-    AppSettings settings_;
-    std::optional<QString> locale_;
-    QString personalContext_;
-    QStringList selectedGoals_;
-    GenerationProvider generationProvider_;
+    StoredSettings stored_;
 };
 
 } // namespace brevola
