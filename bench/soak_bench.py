@@ -247,6 +247,39 @@ def sample(program, machine):
     }
 
 
+def thread_switches(pid):
+    """Each thread's name and how often it has gone to sleep and been woken, so far."""
+    switches = {}
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            fields = proc_fields(f"{pid}/task/{tid}", "status",
+                                 {"voluntary_ctxt_switches", "nonvoluntary_ctxt_switches"})
+            with open(f"/proc/{pid}/task/{tid}/comm") as comm:
+                name = comm.read().strip()
+        except FileNotFoundError:
+            continue  # ended while we looked
+        switches[tid] = (name, int(fields["voluntary_ctxt_switches"]) +
+                         int(fields["nonvoluntary_ctxt_switches"]))
+    return switches
+
+
+def wakeups_while_paused(program, seconds):
+    """Wake-ups a minute of the whole program while it is paused and its window closed: the
+    context switches of all its threads over the interval (a thread that sleeps counts one
+    each time it is woken), and the same by thread name."""
+    program.call("com.brevola.Brevola.Control.Pause", "int32:0", reply=True)
+    time.sleep(5)  # the pause has settled: the flash timer and the status change are over
+    before = thread_switches(program.pid)
+    time.sleep(seconds)
+    after = thread_switches(program.pid)
+    program.call("com.brevola.Brevola.Control.Resume", reply=True)
+    by_name = {}
+    for tid, (name, count) in after.items():
+        by_name[name] = by_name.get(name, 0) + count - before.get(tid, (name, 0))[1]
+    per_minute = {name: count * 60 / seconds for name, count in by_name.items() if count}
+    return sum(per_minute.values()), per_minute
+
+
 def describe(label, figures):
     x = figures["x"]
     return (f"{label:>14}: resident {figures['rss_kb'] / 1024:6.1f} MB, anonymous {figures['anon_kb'] / 1024:6.1f} MB, "
@@ -272,6 +305,8 @@ def main():
     parser.add_argument("binary")
     parser.add_argument("--flashes", type=int, default=2000)
     parser.add_argument("--cadence-ms", type=int, default=150)
+    parser.add_argument("--wake-seconds", type=int, default=60,
+                        help="how long to count wake-ups while paused (0: not at all)")
     args = parser.parse_args()
 
     machine = Machine()
@@ -286,6 +321,11 @@ def main():
         program.close_window()
         figures = {"start": sample(program, machine)}
         print(describe("window closed", figures["start"]), flush=True)
+        if args.wake_seconds:
+            total, by_thread = wakeups_while_paused(program, args.wake_seconds)
+            threads = ", ".join(f"{name} {count:.0f}" for name, count in sorted(by_thread.items()))
+            print(f"wake-ups while paused with the window closed: {total:.0f} a minute "
+                  f"over {args.wake_seconds} s ({threads or 'none'})", flush=True)
         started = time.monotonic()
         for flash in range(1, args.flashes + 1):
             program.flash(TEXTS[flash % len(TEXTS)])
