@@ -116,6 +116,7 @@ class Program:
         self.log = open(os.path.join(machine.home.name, "brevola.log"), "a")
         self.process = subprocess.Popen([binary], env=machine.env, stdout=self.log, stderr=self.log)
         self.pid = self.process.pid
+        self.resource_base = None
         self.x = Xlib.display.Display(machine.display)
         if not wait_until(lambda: self.call("org.freedesktop.DBus.Peer.Ping", reply=True), 30):
             raise RuntimeError("brevola did not appear on the session bus:\n" + self.output())
@@ -156,7 +157,10 @@ class Program:
         self.close_window()
 
     def client_base(self):
-        """The resource base of the program's X connection, from one of its windows."""
+        """The resource base of the program's X connection, from one of its windows. Found
+        while the main window shows and kept: a closed window leaves none to ask."""
+        if self.resource_base is not None:
+            return self.resource_base
         net_wm_pid = self.x.intern_atom("_NET_WM_PID")
         for window in self.x.screen().root.query_tree().children:
             try:
@@ -164,7 +168,8 @@ class Program:
             except Xlib.error.XError:
                 continue
             if owner and owner.value[0] == self.pid:
-                return window.id & ~X_RESOURCE_MASK
+                self.resource_base = window.id & ~X_RESOURCE_MASK
+                return self.resource_base
         raise RuntimeError("no window of brevola found")
 
     def open_every_screen(self):
