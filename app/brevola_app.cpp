@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
@@ -71,7 +72,9 @@ void BrevolaApp::showMainScreen() {
 void BrevolaApp::closeToTray() {
     window_.hide();
     // The process stays in the tray for hours; the screens are rebuilt in a few
-    // milliseconds when the window comes back, so their memory goes back now.
+    // milliseconds when the window comes back, so their memory goes back now, and so do the
+    // pixmaps the style cached to draw their controls.
+    QPixmapCache::clear();
     if (mainScreen_)
         mainScreen_->releaseScreen();
 }

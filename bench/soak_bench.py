@@ -116,6 +116,7 @@ class Program:
         self.log = open(os.path.join(machine.home.name, "brevola.log"), "a")
         self.process = subprocess.Popen([binary], env=machine.env, stdout=self.log, stderr=self.log)
         self.pid = self.process.pid
+        self.resource_base = None
         self.x = Xlib.display.Display(machine.display)
         if not wait_until(lambda: self.call("org.freedesktop.DBus.Peer.Ping", reply=True), 30):
             raise RuntimeError("brevola did not appear on the session bus:\n" + self.output())
@@ -156,7 +157,10 @@ class Program:
         self.close_window()
 
     def client_base(self):
-        """The resource base of the program's X connection, from one of its windows."""
+        """The resource base of the program's X connection, from one of its windows. Found
+        while the main window shows and kept: a closed window leaves none to ask."""
+        if self.resource_base is not None:
+            return self.resource_base
         net_wm_pid = self.x.intern_atom("_NET_WM_PID")
         for window in self.x.screen().root.query_tree().children:
             try:
@@ -164,7 +168,8 @@ class Program:
             except Xlib.error.XError:
                 continue
             if owner and owner.value[0] == self.pid:
-                return window.id & ~X_RESOURCE_MASK
+                self.resource_base = window.id & ~X_RESOURCE_MASK
+                return self.resource_base
         raise RuntimeError("no window of brevola found")
 
     def open_every_screen(self):
@@ -247,6 +252,39 @@ def sample(program, machine):
     }
 
 
+def thread_switches(pid):
+    """Each thread's name and how often it has gone to sleep and been woken, so far."""
+    switches = {}
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            fields = proc_fields(f"{pid}/task/{tid}", "status",
+                                 {"voluntary_ctxt_switches", "nonvoluntary_ctxt_switches"})
+            with open(f"/proc/{pid}/task/{tid}/comm") as comm:
+                name = comm.read().strip()
+        except FileNotFoundError:
+            continue  # ended while we looked
+        switches[tid] = (name, int(fields["voluntary_ctxt_switches"]) +
+                         int(fields["nonvoluntary_ctxt_switches"]))
+    return switches
+
+
+def wakeups_while_paused(program, seconds):
+    """Wake-ups a minute of the whole program while it is paused and its window closed: the
+    context switches of all its threads over the interval (a thread that sleeps counts one
+    each time it is woken), and the same by thread name."""
+    program.call("com.brevola.Brevola.Control.Pause", "int32:0", reply=True)
+    time.sleep(5)  # the pause has settled: the flash timer and the status change are over
+    before = thread_switches(program.pid)
+    time.sleep(seconds)
+    after = thread_switches(program.pid)
+    program.call("com.brevola.Brevola.Control.Resume", reply=True)
+    by_name = {}
+    for tid, (name, count) in after.items():
+        by_name[name] = by_name.get(name, 0) + count - before.get(tid, (name, 0))[1]
+    per_minute = {name: count * 60 / seconds for name, count in by_name.items() if count}
+    return sum(per_minute.values()), per_minute
+
+
 def describe(label, figures):
     x = figures["x"]
     return (f"{label:>14}: resident {figures['rss_kb'] / 1024:6.1f} MB, anonymous {figures['anon_kb'] / 1024:6.1f} MB, "
@@ -272,6 +310,8 @@ def main():
     parser.add_argument("binary")
     parser.add_argument("--flashes", type=int, default=2000)
     parser.add_argument("--cadence-ms", type=int, default=150)
+    parser.add_argument("--wake-seconds", type=int, default=60,
+                        help="how long to count wake-ups while paused (0: not at all)")
     args = parser.parse_args()
 
     machine = Machine()
@@ -286,6 +326,11 @@ def main():
         program.close_window()
         figures = {"start": sample(program, machine)}
         print(describe("window closed", figures["start"]), flush=True)
+        if args.wake_seconds:
+            total, by_thread = wakeups_while_paused(program, args.wake_seconds)
+            threads = ", ".join(f"{name} {count:.0f}" for name, count in sorted(by_thread.items()))
+            print(f"wake-ups while paused with the window closed: {total:.0f} a minute "
+                  f"over {args.wake_seconds} s ({threads or 'none'})", flush=True)
         started = time.monotonic()
         for flash in range(1, args.flashes + 1):
             program.flash(TEXTS[flash % len(TEXTS)])

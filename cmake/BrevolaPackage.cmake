@@ -28,9 +28,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BREVOLA_WEBSITE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/app)
-# The database driver is a Qt plug-in; sound needs GStreamer's decoders, and the system
-# voice a speech engine for Qt's text-to-speech.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+# The database driver is a Qt plug-in and Flite is opened when first spoken with, so
+# neither shows among the linked libraries; sound needs GStreamer's decoders, and the
+# system voice a speech engine for Qt's text-to-speech.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libflite1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "gstreamer1.0-plugins-good, qt6-speech-flite-plugin | qt6-speech-speechd-plugin")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

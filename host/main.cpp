@@ -92,7 +92,11 @@ int runProgram(int argc, char* argv[]) {
     }
 
     MainWindow window;
-    setWindowClass(window, brevola::desktop::kApplicationId);
+    // Launchers match the window to the desktop entry by its class; a window made again
+    // after closing to the tray is named again.
+    const auto nameWindow = [&window] { setWindowClass(window, brevola::desktop::kApplicationId); };
+    QObject::connect(&window, &MainWindow::nativeWindowCreated, &window, nameWindow);
+    nameWindow();
     AppDelegate delegate(&window);
     QObject::connect(&instance, &SingleInstance::activationRequested, &delegate,
                      &AppDelegate::applicationShouldHandleReopen);

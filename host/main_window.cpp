@@ -1,5 +1,6 @@
 #include "host/main_window.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -10,6 +11,17 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), contentArea_(new 
     contentArea_->setObjectName(QStringLiteral("contentArea"));
     setCentralWidget(contentArea_);
     resize(900, 640);
+}
+
+void MainWindow::hideAndRelease() {
+    hide();
+    destroy();
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WinIdChange && internalWinId())
+        emit nativeWindowCreated();
+    return QMainWindow::event(event);
 }
 
 void MainWindow::bringToFront() {

@@ -39,7 +39,7 @@ void MainWindowControl::showAndFocus() {
 }
 
 void MainWindowControl::hide() {
-    window_.hide();
+    window_.hideAndRelease();
 }
 
 void MainWindowControl::setPreventClose(bool prevent) {

@@ -2,10 +2,10 @@
 
 #include "services/network/api_exception.h"
 #include "services/network/api_server.h"
+#include "services/network/network_on_demand.h"
 
 #include <QByteArray>
 #include <QCoroTask>
-#include <QNetworkAccessManager>
 #include <QStringList>
 
 #include <chrono>
@@ -45,7 +45,7 @@ private:
     QString deviceToken_;
     ApiServer server_;
     std::chrono::milliseconds connectTimeout_;
-    QNetworkAccessManager network_;
+    NetworkOnDemand network_;
 };
 
 } // namespace brevola

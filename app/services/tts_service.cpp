@@ -156,7 +156,7 @@ QCoro::Task<QByteArray> TTSService::callTTSApi(QString text, TTSVoice voice) {
     body["text"] = text.toStdString();
     body["voice"] = identifier(voice).toStdString();
     const HttpOutcome outcome =
-        co_await postJson(network_, server_.endpoint(kSpeechPath), deviceToken_,
+        co_await postJson(network_.get(), server_.endpoint(kSpeechPath), deviceToken_,
                           QByteArray::fromStdString(body.dump()), std::nullopt);
     if (!outcome.status)
         throw std::runtime_error(outcome.failure.toStdString());

@@ -4,12 +4,12 @@
 #include "models/voice.h"
 #include "services/flash/speech_player.h"
 #include "services/network/api_server.h"
+#include "services/network/network_on_demand.h"
 #include "services/speech/audio_cache_index.h"
 
 #include <QAudioOutput>
 #include <QCoroTask>
 #include <QMediaPlayer>
-#include <QNetworkAccessManager>
 #include <QObject>
 
 #include <functional>
@@ -101,7 +101,7 @@ private:
     SystemVoicePlayer* systemVoice_ = nullptr;
     // Last, so it goes first: a request it drops on the way out ends while every other
     // member is still there.
-    QNetworkAccessManager network_;
+    NetworkOnDemand network_;
 };
 
 } // namespace brevola

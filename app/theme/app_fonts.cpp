@@ -3,6 +3,7 @@
 #include "core/logging.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 namespace brevola {
@@ -15,10 +16,21 @@ const QStringList kFaceFiles{
     QStringLiteral(":/fonts/Lora-Bold.ttf"),
 };
 
+// The face's bytes where they lie in the library, not a copy: a face registered by its file
+// name is read into memory once on registering and again for each engine made from it,
+// some 400 KB of heap for each face in use, for the life of the process.
+QByteArray faceData(const QString& file) {
+    const QResource resource(file);
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                   qsizetype(resource.size()));
+}
+
 bool registerFaces() {
     bool allRegistered = true;
     for (const QString& file : kFaceFiles) {
-        if (QFontDatabase::addApplicationFont(file) < 0) {
+        if (QFontDatabase::addApplicationFontFromData(faceData(file)) < 0) {
             qCWarning(lcUi).noquote() << "[AppFonts] Could not load" << file;
             allRegistered = false;
         }

@@ -569,6 +569,9 @@ class BrevolaProgram(unittest.TestCase):
         self.assertEqual(second.wait(timeout=15), 0)
         self.assertTrue(wait_until(lambda: viewable_windows(self.x.display, MAIN_TITLE), 5), "the first did not come back")
         self.assertIsNone(first.poll())
+        # Closing gave back the native window; the one made anew is named for the desktop too.
+        windows = viewable_windows(self.x.display, MAIN_TITLE)
+        self.assertEqual(window_class(self.x.display, windows[0])[1], "com.brevola.Brevola")
 
     def test_a_second_start_tells_the_user_when_the_first_does_not_answer(self):
         self.prepare_database()

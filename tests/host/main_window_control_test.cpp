@@ -40,3 +40,24 @@ TEST(MainWindowControl, CloseButtonOnlyReportsWhilePrevented) {
     EXPECT_TRUE(window.close());
     EXPECT_EQ(requests.size(), 1);
 }
+
+// Hidden in the tray for hours, the window keeps neither its native window nor the image it
+// is drawn into; showing it again makes a new one, named again for the desktop.
+TEST(MainWindowControl, HidingGivesBackTheNativeWindowAndShowingMakesANewOne) {
+    host::MainWindow window;
+    host::MainWindowControl control(window);
+    QSignalSpy created(&window, &host::MainWindow::nativeWindowCreated);
+    control.showAndFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(created.size(), 1);
+
+    control.hide();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.internalWinId(), WId(0));
+    EXPECT_EQ(window.windowHandle(), nullptr);
+
+    control.showAndFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_NE(window.internalWinId(), WId(0));
+    EXPECT_EQ(created.size(), 2);
+}

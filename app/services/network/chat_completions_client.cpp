@@ -145,7 +145,7 @@ QCoro::Task<HttpOutcome> ChatCompletionsClient::send(const ModelServer& server, 
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     const HttpTimeouts timeouts{.connect = timeouts_.connect, .answer = answerTimeout};
-    co_return co_await exchange(network_, std::move(request), std::move(body), timeouts);
+    co_return co_await exchange(network_.get(), std::move(request), std::move(body), timeouts);
 }
 
 QCoro::Task<GenerationResult>

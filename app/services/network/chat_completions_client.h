@@ -3,9 +3,9 @@
 #include "services/api_service.h"
 #include "services/network/connection_check.h"
 #include "services/network/http_exchange.h"
+#include "services/network/network_on_demand.h"
 
 #include <QCoroTask>
-#include <QNetworkAccessManager>
 #include <QString>
 #include <QStringList>
 
@@ -61,7 +61,7 @@ private:
                                             const ModelServerConfig& config);
 
     Timeouts timeouts_;
-    QNetworkAccessManager network_;
+    NetworkOnDemand network_;
 };
 
 } // namespace brevola

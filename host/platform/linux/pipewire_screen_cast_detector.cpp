@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 
+#include <pipewire/impl.h>
 #include <pipewire/pipewire.h>
 
 #include <cstring>
@@ -36,6 +37,9 @@ struct PipeWireScreenCastDetector::Graph {
     pw_core* core = nullptr;
     pw_registry* registry = nullptr;
     spa_hook registryListener{};
+    spa_hook coreListener{};
+    int listing = -1; // the sequence number of the sync that ends the first listing
+    bool listed = false;
 
     static void onGlobal(void* data, uint32_t id, uint32_t, const char* type, uint32_t,
                          const spa_dict* props) {
@@ -56,13 +60,38 @@ struct PipeWireScreenCastDetector::Graph {
         graph->linkSources.erase(id);
     }
 
+    static void onCoreDone(void* data, uint32_t id, int seq) {
+        auto* graph = static_cast<Graph*>(data);
+        if (id == PW_ID_CORE && seq == graph->listing) {
+            graph->listed = true;
+            pw_thread_loop_signal(graph->loop, false);
+        }
+    }
+
+    // Only the native protocol is loaded: reading the registry needs nothing more, and the
+    // client's usual set of modules (nodes, devices, metadata, the session manager's
+    // objects) would cost about a megabyte. The empty module list is no news worth a line.
+    pw_context* makeContext() {
+        pw_properties* properties = pw_properties_new(PW_KEY_CONFIG_NAME, "null", "support.dbus",
+                                                      "false", SPA_KEY_LOG_LEVEL, "0", nullptr);
+        pw_context* made = pw_context_new(pw_thread_loop_get_loop(loop), properties, 0);
+        if (made &&
+            !pw_context_load_module(made, "libpipewire-module-protocol-native", nullptr, nullptr)) {
+            pw_context_destroy(made);
+            return nullptr;
+        }
+        return made;
+    }
+
+    // Connects and waits (a second at most) until the graph as it stands has been listed,
+    // so the first answer already knows of a screen cast that was running before.
     bool connect() {
         static std::once_flag initialised;
         std::call_once(initialised, [] { pw_init(nullptr, nullptr); });
         loop = pw_thread_loop_new("brevola-screencast", nullptr);
         if (!loop)
             return false;
-        context = pw_context_new(pw_thread_loop_get_loop(loop), nullptr, 0);
+        context = makeContext();
         if (!context || pw_thread_loop_start(loop) != 0)
             return false;
         pw_thread_loop_lock(loop);
@@ -73,8 +102,18 @@ struct PipeWireScreenCastDetector::Graph {
                 .global = &Graph::onGlobal,
                 .global_remove = &Graph::onGlobalRemove,
             };
+            static const pw_core_events coreEvents = [] {
+                pw_core_events listened{};
+                listened.version = PW_VERSION_CORE_EVENTS;
+                listened.done = &Graph::onCoreDone;
+                return listened;
+            }();
             registry = pw_core_get_registry(core, PW_VERSION_REGISTRY, 0);
             pw_registry_add_listener(registry, &registryListener, &events, this);
+            pw_core_add_listener(core, &coreListener, &coreEvents, this);
+            listing = pw_core_sync(core, PW_ID_CORE, 0);
+            while (!listed && pw_thread_loop_timed_wait(loop, 1) == 0) {
+            }
         }
         pw_thread_loop_unlock(loop);
         return core != nullptr;
@@ -87,8 +126,10 @@ struct PipeWireScreenCastDetector::Graph {
                 spa_hook_remove(&registryListener);
                 pw_proxy_destroy(reinterpret_cast<pw_proxy*>(registry));
             }
-            if (core)
+            if (core) {
+                spa_hook_remove(&coreListener);
                 pw_core_disconnect(core);
+            }
             pw_thread_loop_unlock(loop);
             pw_thread_loop_stop(loop);
         }
@@ -99,14 +140,23 @@ struct PipeWireScreenCastDetector::Graph {
     }
 };
 
-PipeWireScreenCastDetector::PipeWireScreenCastDetector() : graph_(std::make_unique<Graph>()) {
-    if (!graph_->connect())
-        qCDebug(lcHost) << "[ScreenCastDetector] No PipeWire daemon; screen casts go unnoticed";
-}
+PipeWireScreenCastDetector::PipeWireScreenCastDetector() = default;
 
 PipeWireScreenCastDetector::~PipeWireScreenCastDetector() = default;
 
 bool PipeWireScreenCastDetector::isScreenCastActive() {
+    // Connected on the first question, not at start; without a daemon the attempt is not
+    // repeated, and its thread and modules go again at once.
+    if (!connectionTried_) {
+        connectionTried_ = true;
+        graph_ = std::make_unique<Graph>();
+        if (!graph_->connect()) {
+            qCDebug(lcHost) << "[ScreenCastDetector] No PipeWire daemon; screen casts go unnoticed";
+            graph_.reset();
+        }
+    }
+    if (!graph_)
+        return false;
     std::lock_guard lock(graph_->mutex);
     for (const auto& [link, source] : graph_->linkSources)
         if (graph_->screenCastNodes.count(source))

@@ -12,7 +12,7 @@ namespace brevola::host {
 // Watches the PipeWire graph for a screen-cast stream that something consumes: a video
 // source published by the compositor or a desktop portal with a link to a reader.
 // Portals list no other program's sessions, so this is the only view of a Wayland
-// screen share. Without a PipeWire daemon it answers false.
+// screen share. It connects when first asked; without a PipeWire daemon it answers false.
 class PipeWireScreenCastDetector : public ScreenCastDetector {
 public:
     PipeWireScreenCastDetector();
@@ -26,6 +26,7 @@ public:
 private:
     struct Graph;
     std::unique_ptr<Graph> graph_;
+    bool connectionTried_ = false;
 };
 
 } // namespace brevola::host
