@@ -44,7 +44,7 @@ QColor readableShade(const QColor& colour, const QList<QColor>& backgrounds, dou
     QColor shade = colour;
     for (int lightness = hsl.lightness() + step; lightness >= 0 && lightness <= 255;
          lightness += step) {
-        shade = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness);
+        shade = QColor(QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness).rgb());
         if (readsOnAll(shade, backgrounds, ratio))
             break;
     }
