@@ -448,20 +448,21 @@ TEST_F(AffirmationsAccessibilityTest, DialogsShowTheirTitleInsideAndCancelAsATex
     const Affirmation calm = stack.affirmations.affirmations().first();
     const struct {
         const char* title;
+        const char* action;
         std::function<QDialog*()> open;
     } cases[] = {
-        {"Add Affirmation",
+        {"Add Affirmation", "Add",
          [&] { return new AffirmationEditorDialog(services, notices, std::nullopt, &window); }},
-        {"Edit Affirmation",
+        {"Edit Affirmation", "Save",
          [&] { return new AffirmationEditorDialog(services, notices, calm, &window); }},
-        {"Bulk Add Affirmations",
+        {"Bulk Add Affirmations", "Add All",
          [&] { return new BulkAddDialog(stack.affirmations, notices, &window); }},
-        {"Delete Affirmation",
+        {"Delete Affirmation", "Delete",
          [&] {
              return new ConfirmDialog(QStringLiteral("Delete Affirmation"), QStringLiteral("Sure?"),
                                       QStringLiteral("Delete"), &window);
          }},
-        {"Clear History", [&] { return new ClearHistoryDialog(&window); }},
+        {"Clear History", "Clear All", [&] { return new ClearHistoryDialog(&window); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -485,12 +486,19 @@ TEST_F(AffirmationsAccessibilityTest, DialogsShowTheirTitleInsideAndCancelAsATex
         EXPECT_TRUE(looksLike(shownAt(*cancel, QPoint(4, cancel->height() / 2)), page));
         EXPECT_EQ(cancel->palette().color(QPalette::ButtonText),
                   AppTheme::lightTheme().colours().accentText);
-        // The red action writes in a dark red that reads on it, not in white.
+        // Every dialog ends with its main action, after Cancel.
+        QPushButton* action = nullptr;
         for (QPushButton* button : dialog->findChildren<QPushButton*>())
-            if (button->text() == "Delete" || button->text() == "Clear All") {
-                EXPECT_EQ(button->palette().color(QPalette::ButtonText),
-                          AppTheme::textOn(AppTheme::error()));
-            }
+            if (button->text() == c.action)
+                action = button;
+        ASSERT_NE(action, nullptr);
+        EXPECT_LT(cancel->mapTo(dialog.get(), QPoint(0, 0)).x(),
+                  action->mapTo(dialog.get(), QPoint(0, 0)).x());
+        // The red action writes in a dark red that reads on it, not in white.
+        if (QStringList{"Delete", "Clear All"}.contains(c.action)) {
+            EXPECT_EQ(action->palette().color(QPalette::ButtonText),
+                      AppTheme::textOn(AppTheme::error()));
+        }
     }
     AppTheme::darkTheme().applyTo(*qApp);
 }

@@ -121,7 +121,7 @@ AffirmationEditorDialog::AffirmationEditorDialog(AppServices& services, NoticeBa
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(secondaryButton(QStringLiteral("Cancel")), QDialogButtonBox::RejectRole);
     save_ = buttons->addButton(isEditing() ? QStringLiteral("Save") : QStringLiteral("Add"),
-                               QDialogButtonBox::ActionRole);
+                               QDialogButtonBox::AcceptRole);
     save_->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(save_, &QPushButton::clicked, this, &AffirmationEditorDialog::save);
