@@ -2,6 +2,7 @@
 
 #include "theme/app_fonts.h"
 #include "theme/kept_fonts.h"
+#include "theme/readable_shade.h"
 #include "theme/status_colours.h"
 #include "theme/theme_style.h"
 #include "theme/theme_style_sheet.h"
@@ -41,7 +42,8 @@ AppTheme AppTheme::darkTheme() {
                                           .accentText = accent(),
                                           .positiveText = StatusColours::positive(),
                                           .cautionText = StatusColours::caution(),
-                                          .errorText = error(),
+                                          // The red itself reads at 4.3:1 on cards.
+                                          .errorText = QColor(0xF4, 0x72, 0x72),
                                       });
 }
 
@@ -72,7 +74,11 @@ QColor AppTheme::textShade(const QColor& hue) const {
         return colours_.cautionText;
     if (rgb == error().rgb())
         return colours_.errorText;
-    return hue;
+    return readableShade(hue, {colours_.pageBackground, colours_.surface, colours_.field}, 4.5);
+}
+
+QColor AppTheme::textOn(const QColor& fill) {
+    return readableShade(fill, {fill}, 4.5);
 }
 
 QFont AppTheme::font(TextStyle style) const {

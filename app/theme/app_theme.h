@@ -50,11 +50,15 @@ public:
     Brightness brightness() const { return brightness_; }
     const ThemeColours& colours() const { return colours_; }
 
-    // The system face at the style's size and weight.
     // The shade in which this look draws text of a hue: the text shades for the accent,
-    // green, amber and red, any other colour as it is.
+    // green, amber and red; any other colour as it is where it reads at 4.5:1 on the page,
+    // cards and fields, else a darker (lighter) shade of its hue that does.
     QColor textShade(const QColor& hue) const;
+    // Text on a fill of this colour in either look: a shade of the fill's own hue that reads
+    // at 4.5:1 on it (white reads at 3.8:1 on the red, 2.6:1 on the green).
+    static QColor textOn(const QColor& fill);
 
+    // The system face at the style's size and weight.
     QFont font(TextStyle style) const;
     QColor textColour(TextStyle style) const;
 

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QVariant>
 
@@ -47,6 +48,10 @@ void markAsCard(QFrame& frame) {
 void markAsDivider(QFrame& frame) {
     frame.setFrameShape(QFrame::HLine);
     setRoleProperty(frame, style_roles::kDivider, true);
+}
+
+void markAsOutlined(QPushButton& button) {
+    setRoleProperty(button, style_roles::kOutlined, true);
 }
 
 void setTextStyle(QLabel& label, TextStyle style) {

@@ -4,6 +4,7 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace brevola {
@@ -14,6 +15,7 @@ inline constexpr char kPage[] = "page";           // QWidget: the window's own b
 inline constexpr char kTitleBar[] = "titleBar";   // QLabel: the bar above a screen
 inline constexpr char kCard[] = "card";           // QFrame: a surface panel
 inline constexpr char kDivider[] = "divider";     // QFrame: a 1-pixel horizontal rule
+inline constexpr char kOutlined[] = "outlined";   // QPushButton: accent outline, no fill
 inline constexpr char kTextStyle[] = "textStyle"; // QLabel: a TextStyleSpec name
 } // namespace style_roles
 
@@ -25,6 +27,9 @@ void markAsPage(QWidget& widget);
 void markAsTitleBar(QLabel& label);
 void markAsCard(QFrame& frame);
 void markAsDivider(QFrame& frame);
+// A quieter action than a filled button: accent text in an accent outline; the outline
+// thickens into the focus ring.
+void markAsOutlined(QPushButton& button);
 // Size and weight of the style on the label's current face, colour from the look.
 void setTextStyle(QLabel& label, TextStyle style);
 

@@ -3,6 +3,7 @@
 #include "theme/colour_alpha.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleFactory>
@@ -43,6 +44,18 @@ void ThemeStyle::installOn(QApplication& application) {
     // every widget, so it happens once.
     if (application.findChild<ThemeStyle*>() == nullptr)
         QApplication::setStyle(new ThemeStyle);
+}
+
+int ThemeStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returnData) const {
+    switch (hint) {
+    case SH_ComboBox_Popup:
+        return 0;
+    case SH_DialogButtonLayout:
+        return QDialogButtonBox::GnomeLayout;
+    default:
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
 }
 
 int ThemeStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,

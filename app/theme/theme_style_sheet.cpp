@@ -47,6 +47,16 @@ QPushButton[flat="true"]:hover { background-color: %accentSoft%; }
 QPushButton[flat="true"]:pressed { background-color: %accentHalo%; }
 QPushButton[flat="true"]:disabled { background-color: transparent; color: %secondary%; }
 QPushButton[flat="true"]:focus { border: 2px solid %accentText%; padding: 6px 10px; }
+QPushButton[outlined="true"] {
+    background-color: transparent; color: %accentText%; border: 1px solid %accent%;
+    padding: 9px 18px;
+}
+QPushButton[outlined="true"]:hover { background-color: %accentSoft%; }
+QPushButton[outlined="true"]:pressed { background-color: %accentHalo%; }
+QPushButton[outlined="true"]:disabled {
+    background-color: transparent; color: %secondary%; border-color: %field%;
+}
+QPushButton[outlined="true"]:focus { border: 2px solid %accentText%; padding: 8px 17px; }
 
 QLineEdit, QTextEdit, QPlainTextEdit {
     background-color: %field%; border: none; border-radius: 8px; padding: 12px 16px;

@@ -1,6 +1,5 @@
 #include "widgets/confirm_dialog.h"
 
-#include "theme/app_theme.h"
 #include "theme/style_roles.h"
 #include "widgets/dialog_parts.h"
 
@@ -22,7 +21,7 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& question, cons
                              QWidget* parent)
     : QDialog(parent), question_(new QLabel(question, this)),
       cancel_(secondaryButton(QStringLiteral("Cancel"), this)),
-      action_(new QPushButton(action, this)) {
+      action_(destructiveButton(action, this)) {
     setWindowTitle(title);
     setModal(true);
     setFixedWidth(kWidth);
@@ -34,10 +33,6 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& question, cons
 
     cancel_->setDefault(true);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    action_->setAutoDefault(false);
-    // Red, as everything that destroys data.
-    action_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; }")
-                               .arg(AppTheme::error().name()));
     connect(action_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "widgets/dialog_parts.h"
 
+#include "theme/app_theme.h"
 #include "theme/style_roles.h"
 #include "widgets/heading_label.h"
 
@@ -17,6 +18,15 @@ QPushButton* secondaryButton(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setFlat(true);
     button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton* destructiveButton(const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; }")
+            .arg(AppTheme::error().name(), AppTheme::textOn(AppTheme::error()).name()));
     return button;
 }
 

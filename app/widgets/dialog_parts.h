@@ -16,4 +16,8 @@ QLabel* dialogHeading(const QString& title, QWidget* parent);
 // before it is laid out: the style sheet reads the flag when the button is first polished.
 QPushButton* secondaryButton(const QString& text, QWidget* parent = nullptr);
 
+// A filled red button for an action that destroys data, its text in a dark red that reads
+// on the red.
+QPushButton* destructiveButton(const QString& text, QWidget* parent = nullptr);
+
 } // namespace brevola

@@ -23,11 +23,6 @@ constexpr int kMaximumWidth = 560;
 constexpr qreal kRadius = 8.0;
 constexpr int kTextPixelSize = 14;
 
-// Light text where it reads well, dark text on the light amber.
-QColor textOn(const QColor& background) {
-    return background.lightnessF() > 0.62 ? QColor(0x24, 0x1F, 0x1B) : QColor(Qt::white);
-}
-
 } // namespace
 
 NoticeBar::NoticeBar(QWidget& host) : QWidget(&host), host_(host), label_(new QLabel(this)) {
@@ -77,7 +72,7 @@ void NoticeBar::present(const QString& text, Kind kind) {
     kind_ = kind;
     label_->setText(text);
     QPalette colours = label_->palette();
-    colours.setColor(QPalette::WindowText, textOn(background()));
+    colours.setColor(QPalette::WindowText, AppTheme::textOn(background()));
     label_->setPalette(colours);
     setAccessibleName(text);
 

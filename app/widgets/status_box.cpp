@@ -4,6 +4,7 @@
 #include "theme/colour_alpha.h"
 #include "theme/status_colours.h"
 #include "widgets/line_icon.h"
+#include "widgets/wrapping_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,10 +42,8 @@ LineIcon iconOf(StatusBox::Tone tone) {
 
 } // namespace
 
-StatusBox::StatusBox(bool withIcon, QWidget* parent) : QWidget(parent), text_(new QLabel(this)) {
-    text_->setWordWrap(true);
-    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
+StatusBox::StatusBox(bool withIcon, QWidget* parent)
+    : QWidget(parent), text_(new WrappingText(this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
     layout->setSpacing(8);
@@ -61,9 +60,10 @@ void StatusBox::showMessage(Tone tone, const QString& text) {
     const QColor colour = colourOf(tone);
     QPalette textPalette = palette();
     if (tone == Tone::Error)
-        textPalette.setColor(QPalette::WindowText, AppTheme::current().textShade(colour));
+        textPalette.setColor(QPalette::Text, AppTheme::current().textShade(colour));
     text_->setPalette(textPalette);
     text_->setText(text);
+    updateGeometry();
     if (icon_)
         icon_->setPixmap(lineIconImage(iconOf(tone), colour, kIconSize).pixmap(kIconSize));
     setAccessibleName(text);

@@ -7,6 +7,8 @@ class QLabel;
 
 namespace brevola {
 
+class WrappingText;
+
 // A box tinted in the colour of its tone, with a message and optionally the tone's icon;
 // hidden while there is no message. Error messages are written in red; the others in the
 // text colour, since green and amber text would be hard to read on a light page.
@@ -28,7 +30,7 @@ protected:
 
 private:
     QLabel* icon_ = nullptr;
-    QLabel* text_;
+    WrappingText* text_;
     Tone tone_ = Tone::Error;
 };
 

@@ -8,6 +8,7 @@
 #include "screens/affirmations/dialogs/bulk_add_dialog.h"
 #include "screens/affirmations/filter_pills.h"
 #include "screens/generation/ai_generation_section.h"
+#include "screens/history/clear_history_dialog.h"
 #include "screens/main/nav_item.h"
 #include "screens/main/sidebar.h"
 #include "screens/main_screen.h"
@@ -24,6 +25,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -119,6 +121,23 @@ TEST_F(SettingsAccessibilityTest, ToggleOfEverySwitchAndChipStoresLikeAClick) {
         // The page follows the store: the same control now reads as ticked.
         QAbstractButton& again = c.find(*this);
         EXPECT_EQ(accessible(again).state().checked, c.tickedAfter);
+    }
+}
+
+// On Linux Qt names a drop-down by its current choice ("Center", "Light"); what it sets
+// reaches assistive tools through the row title that labels it.
+TEST_F(SettingsAccessibilityTest, EveryDropDownIsLabelledByItsRowTitle) {
+    const QList<QComboBox*> boxes = screen->findChildren<QComboBox*>();
+    ASSERT_GE(boxes.size(), 5);
+    for (QComboBox* box : boxes) {
+        if (!box->isVisibleTo(screen.get()))
+            continue;
+        SCOPED_TRACE(box->currentText().toStdString());
+        const auto labels = accessible(*box).relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        const QString title = labels.first().first->text(QAccessible::Name);
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_NE(title, box->currentText());
     }
 }
 
@@ -429,19 +448,21 @@ TEST_F(AffirmationsAccessibilityTest, DialogsShowTheirTitleInsideAndCancelAsATex
     const Affirmation calm = stack.affirmations.affirmations().first();
     const struct {
         const char* title;
+        const char* action;
         std::function<QDialog*()> open;
     } cases[] = {
-        {"Add Affirmation",
+        {"Add Affirmation", "Add",
          [&] { return new AffirmationEditorDialog(services, notices, std::nullopt, &window); }},
-        {"Edit Affirmation",
+        {"Edit Affirmation", "Save",
          [&] { return new AffirmationEditorDialog(services, notices, calm, &window); }},
-        {"Bulk Add Affirmations",
+        {"Bulk Add Affirmations", "Add All",
          [&] { return new BulkAddDialog(stack.affirmations, notices, &window); }},
-        {"Delete Affirmation",
+        {"Delete Affirmation", "Delete",
          [&] {
              return new ConfirmDialog(QStringLiteral("Delete Affirmation"), QStringLiteral("Sure?"),
                                       QStringLiteral("Delete"), &window);
          }},
+        {"Clear History", "Clear All", [&] { return new ClearHistoryDialog(&window); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -465,6 +486,19 @@ TEST_F(AffirmationsAccessibilityTest, DialogsShowTheirTitleInsideAndCancelAsATex
         EXPECT_TRUE(looksLike(shownAt(*cancel, QPoint(4, cancel->height() / 2)), page));
         EXPECT_EQ(cancel->palette().color(QPalette::ButtonText),
                   AppTheme::lightTheme().colours().accentText);
+        // Every dialog ends with its main action, after Cancel.
+        QPushButton* action = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == c.action)
+                action = button;
+        ASSERT_NE(action, nullptr);
+        EXPECT_LT(cancel->mapTo(dialog.get(), QPoint(0, 0)).x(),
+                  action->mapTo(dialog.get(), QPoint(0, 0)).x());
+        // The red action writes in a dark red that reads on it, not in white.
+        if (QStringList{"Delete", "Clear All"}.contains(c.action)) {
+            EXPECT_EQ(action->palette().color(QPalette::ButtonText),
+                      AppTheme::textOn(AppTheme::error()));
+        }
     }
     AppTheme::darkTheme().applyTo(*qApp);
 }

@@ -4,8 +4,11 @@
 #include "theme/app_theme.h"
 #include "theme/style_roles.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +52,7 @@ const ColourRow kColourRows[] = {
     {"accent text", &ThemeColours::accentText, QColor(0xAC3E18), kCoral},
     {"green text", &ThemeColours::positiveText, QColor(0x367149), QColor(0x5FB37A)},
     {"amber text", &ThemeColours::cautionText, QColor(0x8C5B1B), QColor(0xE0A860)},
-    {"red text", &ThemeColours::errorText, QColor(0xC21111), QColor(0xEF4444)},
+    {"red text", &ThemeColours::errorText, QColor(0xC21111), QColor(0xF47272)},
 };
 
 // WCAG contrast ratio of two opaque colours.
@@ -91,32 +94,87 @@ TEST(AppTheme, ColoursOfBothLooks) {
 
 // Body text needs 4.5:1 wherever the screens draw it: on the page, cards, fields and the
 // 10 % tints of its own hue (banners, error boxes, badges).
-TEST(AppTheme, LightLookTextShadesReadOnEveryBackground) {
-    const ThemeColours colours = AppTheme::lightTheme().colours();
+TEST(AppTheme, TextShadesReadOnEveryBackgroundOfTheirLook) {
+    const QColor red(0xEF4444);
+    for (const AppTheme& theme : {AppTheme::lightTheme(), AppTheme::darkTheme()}) {
+        const bool light = theme.brightness() == AppTheme::Brightness::Light;
+        SCOPED_TRACE(light ? "light" : "dark");
+        const ThemeColours& colours = theme.colours();
+        const struct {
+            const char* name;
+            QColor hue;
+            QColor text;
+        } rows[] = {
+            {"accent", kCoral, colours.accentText},
+            {"green", QColor(0x5FB37A), colours.positiveText},
+            {"amber", QColor(0xE0A860), colours.cautionText},
+            {"red", red, colours.errorText},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            EXPECT_EQ(theme.textShade(row.hue), row.text);
+            for (const QColor& background : {colours.pageBackground, colours.surface, colours.field,
+                                             over(row.hue, 0.10, colours.pageBackground),
+                                             over(row.hue, 0.15, colours.surface)})
+                EXPECT_GE(contrast(row.text, background), 4.5) << background.name().toStdString();
+        }
+        // What was measured: the hues themselves are too faint for text on the light look's
+        // page, and the red on the dark look's cards.
+        if (light) {
+            for (const auto& row : rows)
+                EXPECT_LT(contrast(row.hue, colours.pageBackground), 4.5) << row.name;
+        } else {
+            EXPECT_LT(contrast(red, colours.surface), 4.5);
+        }
+    }
+    EXPECT_GE(contrast(AppTheme::lightTheme().colours().onAccent, kCoral), 4.5);
+    EXPECT_LT(contrast(Qt::white, kCoral), 3.0);
+    EXPECT_EQ(AppTheme::lightTheme().textShade(QColor(0x123456)), QColor(0x123456));
+}
+
+// Category labels are written in their category's colour; where that colour is too faint
+// on a look, in a shade of it that reads.
+TEST(AppTheme, OtherHuesGetAReadableShadeOfTheirOwnHue) {
+    const QColor hues[] = {QColor(0xE0785A), QColor(0xD4A24E), QColor(0x6E8FC5),
+                           QColor(0x5E9E93), QColor(0xA588C8), QColor(0xB06E9E)};
+    for (const AppTheme& theme : {AppTheme::lightTheme(), AppTheme::darkTheme()}) {
+        SCOPED_TRACE(theme.brightness() == AppTheme::Brightness::Light ? "light" : "dark");
+        const ThemeColours& colours = theme.colours();
+        for (const QColor& hue : hues) {
+            SCOPED_TRACE(hue.name().toStdString());
+            const QColor shade = theme.textShade(hue);
+            for (const QColor& background :
+                 {colours.pageBackground, colours.surface, colours.field})
+                EXPECT_GE(contrast(shade, background), 4.5);
+            EXPECT_NEAR(shade.hslHue(), hue.hslHue(), 2);
+            // A colour that already reads is left as it is.
+            if (std::min({contrast(hue, colours.pageBackground), contrast(hue, colours.surface),
+                          contrast(hue, colours.field)}) >= 4.5) {
+                EXPECT_EQ(shade, hue);
+            }
+        }
+    }
+}
+
+// Text on the red delete buttons, the selection bar and the notices: white read at 3.8:1
+// on the red and 2.6:1 on the green.
+TEST(AppTheme, TextOnAFillIsAShadeOfTheFillThatReadsOnIt) {
     const struct {
         const char* name;
-        QColor hue;
-        QColor text;
+        QColor fill;
     } rows[] = {
-        {"accent", kCoral, colours.accentText},
-        {"green", QColor(0x5FB37A), colours.positiveText},
-        {"amber", QColor(0xE0A860), colours.cautionText},
-        {"red", QColor(0xEF4444), colours.errorText},
+        {"red", QColor(0xEF4444)},  {"green", QColor(0x5FB37A)}, {"amber", QColor(0xE0A860)},
+        {"grey", QColor(0x8A8178)}, {"accent", kCoral},          {"dark blue", QColor(0x1E2A5A)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(AppTheme::lightTheme().textShade(row.hue), row.text);
-        EXPECT_EQ(AppTheme::darkTheme().textShade(row.hue), row.hue);
-        for (const QColor& background :
-             {colours.pageBackground, colours.surface, colours.field,
-              over(row.hue, 0.10, colours.pageBackground), over(row.hue, 0.15, colours.surface)})
-            EXPECT_GE(contrast(row.text, background), 4.5) << background.name().toStdString();
-        // The hue itself is what the issue measured: too faint for text.
-        EXPECT_LT(contrast(row.hue, colours.pageBackground), 4.5);
+        const QColor text = AppTheme::textOn(row.fill);
+        EXPECT_GE(contrast(text, row.fill), 4.5) << text.name().toStdString();
+        EXPECT_NEAR(text.hslHue(), row.fill.hslHue(), 2);
     }
-    EXPECT_GE(contrast(colours.onAccent, kCoral), 4.5);
-    EXPECT_LT(contrast(Qt::white, kCoral), 3.0);
-    EXPECT_EQ(AppTheme::lightTheme().textShade(QColor(0x123456)), QColor(0x123456));
+    EXPECT_LT(contrast(Qt::white, QColor(0xEF4444)), 4.5);
+    EXPECT_LT(contrast(Qt::white, QColor(0x5FB37A)), 4.5);
+    EXPECT_GT(AppTheme::textOn(QColor(0x1E2A5A)).lightness(), QColor(0x1E2A5A).lightness());
 }
 
 TEST(AppTheme, TypeScale) {
@@ -309,4 +367,57 @@ TEST_F(ThemedWindow, TitleBarTextStartsAtItsPadding) {
         looksLike(shownAt(*title, QPoint(4, 4)), AppTheme::darkTheme().colours().pageBackground));
     EXPECT_EQ(title->palette().color(QPalette::WindowText),
               AppTheme::darkTheme().colours().mainText);
+}
+
+// A drop-down opened from a themed combo box shows every choice, not a sliver of them
+// behind scroll arrows.
+TEST_F(ThemedWindow, ADropDownShowsAllItsChoices) {
+    for (const int count : {2, 9}) {
+        SCOPED_TRACE(count);
+        auto* combo = new QComboBox;
+        for (int i = 0; i < count; ++i)
+            combo->addItem(QStringLiteral("Choice %1").arg(i + 1));
+        combo->setCurrentIndex(count - 1);
+        window.layout()->addWidget(combo);
+        QTest::qWait(0);
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        const QRect shown = list->viewport()->rect();
+        for (int row = 0; row < count; ++row) {
+            const QRect item = list->visualRect(list->model()->index(row, 0));
+            EXPECT_TRUE(shown.contains(item)) << "choice " << row + 1;
+        }
+        combo->hidePopup();
+        delete combo;
+    }
+}
+
+// Every dialog puts its main action last, after Cancel, as the hand-built ones do.
+TEST_F(ThemedWindow, DialogButtonsEndWithTheMainAction) {
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    window.layout()->addWidget(&box);
+    QTest::qWait(0);
+    EXPECT_LT(box.button(QDialogButtonBox::Cancel)->x(), box.button(QDialogButtonBox::Ok)->x());
+    window.layout()->removeWidget(&box);
+}
+
+// The outline of an outlined button thickens into its focus ring, in the accent text
+// shade of the look.
+TEST_F(ThemedWindow, OutlinedButtonsShowTheirFocus) {
+    auto* outlined = new QPushButton(QStringLiteral("Load More"));
+    markAsOutlined(*outlined);
+    window.layout()->addWidget(outlined);
+    for (const AppTheme& theme : {AppTheme::darkTheme(), AppTheme::lightTheme()}) {
+        SCOPED_TRACE(theme.brightness() == AppTheme::Brightness::Dark ? "dark" : "light");
+        apply(theme);
+        textButton->setFocus();
+        QTest::qWait(0);
+        const QPoint inner(1, outlined->height() / 2);
+        EXPECT_TRUE(looksLike(shownAt(*outlined, inner), theme.colours().pageBackground));
+        outlined->setFocus();
+        QTest::qWait(0);
+        EXPECT_TRUE(looksLike(shownAt(*outlined, inner), theme.colours().accentText));
+        EXPECT_EQ(outlined->palette().color(QPalette::ButtonText), theme.colours().accentText);
+    }
 }

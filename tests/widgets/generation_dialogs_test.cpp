@@ -1,13 +1,16 @@
 #include "l10n/app_localizations.h"
 #include "screens/generation/ai_generation_section.h"
 #include "screens/generation/generate_ai_dialog.h"
+#include "support/chat_completions_test_server.h"
 #include "widgets/app_service_stack.h"
 #include "widgets/eventually.h"
 #include "widgets/expected_warnings.h"
+#include "widgets/wrapping_text.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -154,6 +157,72 @@ TEST_F(GenerationSectionTest, TheContextStopsAtFiveHundredCharacters) {
     open();
     section->contextField().setPlainText(QString(600, u'x'));
     EXPECT_EQ(section->contextField().toPlainText().size(), AIGenerationSection::kMaxContextLength);
+}
+
+// A model server's failure can be long and hold words no line can take: a web address, a
+// key, a model name. The error box shows all of it, wrapped inside the dialog, over a small
+// and a large main window alike.
+TEST_F(GenerationTest, TheGenerateDialogShowsAWholeLongErrorWrapped) {
+    using Reply = ChatCompletionsTestServer::Reply;
+    ChatCompletionsTestServer modelServer;
+    stack.settings.setSelectedGoals({QStringLiteral("focus")});
+    const QString token = QStringLiteral("x7Kq").repeated(75);
+    // The server's own words are cut at 160 characters; these stay below.
+    const QString address =
+        QStringLiteral("https://models.example.org/v1/deployments/") + QString(80, u'a');
+    const QString sentence = QStringLiteral("the deployment is paused; see ");
+    const struct {
+        const char* name;
+        QString model;
+        Reply reply;
+        QString shown;
+    } cases[] = {
+        {"a 300-character model name", token, ChatCompletionsTestServer::modelNotFound(),
+         AppLocalizations::modelServerModelUnknown(token)},
+        {"words and then an address", ChatCompletionsTestServer::kModel,
+         Reply::json(400, {{"error", {{"message", (sentence + address).toStdString()}}}}),
+         AppLocalizations::modelServerSaid(sentence + address)},
+    };
+    for (const QSize windowSize : {QSize(900, 600), QSize(1920, 1080)}) {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 in %2x%3")
+                             .arg(QLatin1String(row.name))
+                             .arg(windowSize.width())
+                             .arg(windowSize.height())
+                             .toStdString());
+            stack.settings.setGenerationProvider(
+                {GenerationProviderKind::ownServer, modelServer.baseUrl(), row.model});
+            modelServer.setChatReply(row.reply);
+            QWidget window;
+            window.resize(windowSize);
+            window.show();
+            auto* dialog = new GenerateAIDialog(services, &window);
+            dialog->open();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            const ExpectedWarnings failed;
+            dialog->generate();
+            ASSERT_TRUE(eventually([&] { return !dialog->isGenerating(); }, 5000));
+            QTest::qWait(0);
+            EXPECT_EQ(dialog->errorText(), row.shown);
+
+            const auto* message = dialog->findChild<WrappingText*>();
+            ASSERT_NE(message, nullptr);
+            EXPECT_EQ(message->text(), row.shown);
+            // No part of the text lies beyond the box: nothing to scroll to either way.
+            const QSizeF laidOut = message->document()->size();
+            EXPECT_LE(laidOut.width(), message->viewport()->width());
+            EXPECT_LE(laidOut.height(), message->viewport()->height());
+            EXPECT_EQ(message->horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(message->verticalScrollBar()->maximum(), 0);
+            EXPECT_GT(laidOut.height(), 3 * message->fontMetrics().height()) << "not wrapped";
+            // The box lies inside the dialog, and the dialog inside the window.
+            const QRect box(message->mapTo(dialog, QPoint(0, 0)), message->size());
+            EXPECT_TRUE(dialog->rect().contains(box))
+                << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+            EXPECT_LE(dialog->height(), windowSize.height());
+            delete dialog;
+        }
+    }
 }
 
 } // namespace

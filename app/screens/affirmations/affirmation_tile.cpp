@@ -325,7 +325,8 @@ void AffirmationTile::paintMetaLine(QPainter& painter, const QPalette& palette,
         const QFont font = smallFont(12);
         const QString label = categoryLabel(affirmation_.category());
         painter.setFont(font);
-        painter.setPen(dot);
+        // The dot keeps the category's colour; the label takes a shade of it that reads.
+        painter.setPen(AppTheme::current().textShade(dot));
         const int width = QFontMetrics(font).horizontalAdvance(label);
         painter.drawText(QRect(x, line.top(), width + 2, line.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, label);

@@ -1,6 +1,7 @@
 #include "screens/affirmations/affirmations_header.h"
 
 #include "theme/app_fonts.h"
+#include "theme/style_roles.h"
 #include "widgets/heading_label.h"
 
 #include <QHBoxLayout>
@@ -49,12 +50,12 @@ QWidget* AffirmationsHeader::buildNormalRow() {
 
     auto* generate = new QPushButton(QStringLiteral("✦  Generate"), row);
     generate->setAccessibleName(QStringLiteral("Generate"));
-    generate->setStyleSheet(QStringLiteral("padding: 10px 18px;"));
+    // The focus ring takes two pixels of the padding, so the text keeps its room.
+    generate->setStyleSheet(QStringLiteral("QPushButton { padding: 10px 18px; }"
+                                           "QPushButton:focus { padding: 8px 16px; }"));
     auto* add = new QPushButton(QStringLiteral("+  Add"), row);
     add->setAccessibleName(QStringLiteral("Add"));
-    add->setProperty("flat", true);
-    add->setStyleSheet(
-        QStringLiteral("QPushButton { border: 1px solid palette(highlight); padding: 9px 18px; }"));
+    markAsOutlined(*add);
     for (QPushButton* button : {generate, add})
         button->setCursor(Qt::PointingHandCursor);
 

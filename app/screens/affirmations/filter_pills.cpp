@@ -10,10 +10,11 @@ namespace brevola {
 
 FilterPills::FilterPills(QWidget* parent) : QWidget(parent) {
     new FlowLayout(this, 8);
-    // Accent when chosen, a quiet outline otherwise.
+    // Accent when chosen, a quiet outline otherwise. The radius stays within half the
+    // height: Qt draws square corners for a larger one.
     setStyleSheet(
         QStringLiteral("QPushButton { background-color: transparent; color: palette(text);"
-                       " border: 1px solid palette(mid); border-radius: 15px; padding: 5px 14px; }"
+                       " border: 1px solid palette(mid); border-radius: 13px; padding: 5px 14px; }"
                        "QPushButton:checked { background-color: palette(highlight); color: "
                        "palette(highlighted-text);"
                        " border-color: palette(highlight); }"

@@ -1,5 +1,8 @@
 #include "screens/affirmations/selection_bar.h"
 
+#include "theme/app_theme.h"
+#include "theme/status_colours.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -7,13 +10,16 @@ namespace brevola {
 
 namespace {
 
-QPushButton* barButton(const QString& glyph, const QString& text, const QString& colour,
+QPushButton* barButton(const QString& glyph, const QString& text, const QColor& colour,
                        QWidget* parent) {
     auto* button = new QPushButton(glyph + QStringLiteral("  ") + text, parent);
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; padding: 10px 18px; }").arg(colour));
+    // The focus ring takes two pixels of the padding, so the text keeps its room.
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2;"
+                                         " padding: 10px 18px; }"
+                                         "QPushButton:focus { padding: 8px 16px; }")
+                              .arg(colour.name(), AppTheme::textOn(colour).name()));
     return button;
 }
 
@@ -21,11 +27,10 @@ QPushButton* barButton(const QString& glyph, const QString& text, const QString&
 
 SelectionBar::SelectionBar(QWidget* parent)
     : QWidget(parent), enable_(barButton(QStringLiteral("✔"), QStringLiteral("Enable"),
-                                         QStringLiteral("#5FB37A"), this)),
-      disable_(barButton(QStringLiteral("⊘"), QStringLiteral("Disable"), QStringLiteral("#8A8178"),
+                                         StatusColours::positive(), this)),
+      disable_(barButton(QStringLiteral("⊘"), QStringLiteral("Disable"), QColor(0x8A, 0x81, 0x78),
                          this)),
-      delete_(barButton(QStringLiteral("✖"), QStringLiteral("Delete"), QStringLiteral("#EF4444"),
-                        this)) {
+      delete_(barButton(QStringLiteral("✖"), QStringLiteral("Delete"), AppTheme::error(), this)) {
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("selectionBar"));
     setStyleSheet(QStringLiteral("#selectionBar { background-color: palette(alternate-base);"

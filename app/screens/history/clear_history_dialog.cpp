@@ -1,8 +1,8 @@
 #include "screens/history/clear_history_dialog.h"
 
 #include "l10n/strings.h"
-#include "theme/app_theme.h"
 #include "theme/style_roles.h"
+#include "widgets/dialog_parts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,24 +23,18 @@ ClearHistoryDialog::ClearHistoryDialog(QWidget* parent) : QDialog(parent) {
     setModal(true);
     setFixedWidth(kWidth);
 
-    auto* heading = new QLabel(Strings::clearHistoryTitle(), this);
-    setTextStyle(*heading, TextStyle::HeadlineSmall);
+    QLabel* heading = dialogHeading(Strings::clearHistoryTitle(), this);
     auto* question = new QLabel(Strings::clearHistoryQuestion(), this);
     setTextStyle(*question, TextStyle::BodyLarge);
     question->setWordWrap(true);
 
-    auto* cancel = new QPushButton(Strings::cancel(), this);
+    QPushButton* cancel = secondaryButton(Strings::cancel(), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setFlat(true);
     cancel->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* clear = new QPushButton(Strings::clearAll(), this);
+    QPushButton* clear = destructiveButton(Strings::clearAll(), this);
     clear->setObjectName(QStringLiteral("clearAllButton"));
-    clear->setAutoDefault(false);
-    // Red, as everything that destroys data.
-    clear->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; }")
-                             .arg(AppTheme::error().name()));
     connect(clear, &QPushButton::clicked, this, &ClearHistoryDialog::clearConfirmed);
 
     auto* buttons = new QHBoxLayout;

@@ -23,10 +23,8 @@ HistoryList::HistoryList(TextOf textOf, QWidget* parent)
     blocks_->setContentsMargins(0, 0, 0, 0);
     blocks_->setSpacing(8);
     // Outlined: a quiet action at the end of the list.
-    loadMore_->setFlat(true);
     loadMore_->setAutoDefault(false);
-    loadMore_->setStyleSheet(
-        QStringLiteral("QPushButton { border: 1px solid palette(highlight); }"));
+    markAsOutlined(*loadMore_);
     connect(loadMore_, &QPushButton::clicked, this, &HistoryList::loadMoreRequested);
 
     auto* layout = new QVBoxLayout(this);

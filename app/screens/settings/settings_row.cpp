@@ -34,6 +34,8 @@ SettingsRow::SettingsRow(const QString& title, const QString& subtitle, QWidget*
     layout->addLayout(texts, 1);
     if (control) {
         control->setParent(this);
+        // Assistive tools name a drop-down by its current choice; the title labels it.
+        title_->setBuddy(control);
         layout->addWidget(control, 0, Qt::AlignVCenter);
     }
     updateAccessibleName();

@@ -8,6 +8,7 @@
 #include "screens/affirmations/dialogs/image_preview.h"
 #include "services/affirmation_service.h"
 #include "services/overlay_service.h"
+#include "theme/style_roles.h"
 #include "widgets/dialog_parts.h"
 #include "widgets/length_counter.h"
 #include "widgets/notice_bar.h"
@@ -76,9 +77,7 @@ AffirmationEditorDialog::AffirmationEditorDialog(AppServices& services, NoticeBa
     preview_ = new ImagePreview(body_);
     addImage_ = new QPushButton(QStringLiteral("⊕  Add Image"), body_);
     addImage_->setAccessibleName(QStringLiteral("Add Image"));
-    addImage_->setProperty("flat", true);
-    addImage_->setStyleSheet(
-        QStringLiteral("QPushButton { border: 1px solid palette(highlight); }"));
+    markAsOutlined(*addImage_);
     removeImage_ = new QPushButton(QStringLiteral("✕  Remove Image"), body_);
     removeImage_->setAccessibleName(QStringLiteral("Remove Image"));
     removeImage_->setProperty("flat", true);
@@ -122,7 +121,7 @@ AffirmationEditorDialog::AffirmationEditorDialog(AppServices& services, NoticeBa
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(secondaryButton(QStringLiteral("Cancel")), QDialogButtonBox::RejectRole);
     save_ = buttons->addButton(isEditing() ? QStringLiteral("Save") : QStringLiteral("Add"),
-                               QDialogButtonBox::ActionRole);
+                               QDialogButtonBox::AcceptRole);
     save_->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(save_, &QPushButton::clicked, this, &AffirmationEditorDialog::save);

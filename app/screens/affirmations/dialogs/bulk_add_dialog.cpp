@@ -32,7 +32,7 @@ BulkAddDialog::BulkAddDialog(AffirmationService& affirmations, NoticeBar& notice
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(secondaryButton(QStringLiteral("Cancel")), QDialogButtonBox::RejectRole);
-    addAll_ = buttons->addButton(QStringLiteral("Add All"), QDialogButtonBox::ActionRole);
+    addAll_ = buttons->addButton(QStringLiteral("Add All"), QDialogButtonBox::AcceptRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(addAll_, &QPushButton::clicked, this, &BulkAddDialog::addAll);
 
