@@ -1,6 +1,7 @@
 #include "native/overlay_channel.h"
 #include "services/settings_service.h"
 #include "services/storage_service.h"
+#include "support/every_setting_changed.h"
 #include "support/fake_clock.h"
 #include "support/fake_overlay_host.h"
 #include "support/temp_database.h"
@@ -174,30 +175,7 @@ TEST_F(SettingsFixture, StoredNumbersAreKeptWithinTheirMeaningfulRange) {
 
 TEST_F(SettingsFixture, EverySetterSurvivesARestart) {
     load(service);
-    service.setFlashDuration(150);
-    service.setFlashPosition(FlashPosition::random);
-    service.setIntensity(Intensity::intense);
-    service.setFlashFontSize(40.5);
-    service.setActiveHours({22, 30}, {6, 5});
-    service.setActiveDays({7, 1, 3});
-    service.setPerspective(Perspective::secondPerson);
-    service.setUserName(" Sam ");
-    service.setAutoPauseRecording(false);
-    brevola::test::waitFor(service.setStartAtLogin(false));
-    service.setThemeMode(ThemeMode::light);
-    brevola::test::waitFor(service.setMonitorMode(MonitorMode::specific, 1));
-    service.setTTSEnabled(true);
-    service.setTTSVoice(TTSVoice::confident);
-    service.setTTSVolume(0.8);
-    service.setSmartScheduleEnabled(false);
-    service.setColourRotationEnabled(false);
-    service.setFontRotationEnabled(false);
-    service.setAudioChimeEnabled(true);
-    service.setTextBackgroundEnabled(false);
-    service.setDeviceToken("token-from-test");
-    service.completeOnboarding();
-    service.setSelectedGoals({"wealth", "focus"});
-    service.setPersonalContext("I run a bakery, with commas, and \"quotes\"");
+    brevola::test::changeEverySetting(service);
     service.setLocale(QStringLiteral("de"));
     service.pause(90min);
     EXPECT_EQ(notifications, 1 + 26);

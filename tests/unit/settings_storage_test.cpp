@@ -4,6 +4,7 @@
 #include "services/settings/settings_codec.h"
 #include "services/settings_service.h"
 #include "services/storage_service.h"
+#include "support/every_setting_changed.h"
 #include "support/fake_clock.h"
 #include "support/fake_overlay_host.h"
 #include "support/temp_database.h"
@@ -164,30 +165,7 @@ TEST(SettingsKeys, TheFullInstallationHoldsEveryKey) {
 TEST_F(SettingsStorage, SettersWriteTheTextsEarlierBuildsWrote) {
     SettingsService service{storage, overlay, clock};
     brevola::test::waitFor(service.loadSettings());
-    service.setFlashDuration(150);
-    service.setFlashPosition(FlashPosition::random);
-    service.setIntensity(Intensity::intense);
-    service.setFlashFontSize(40.5);
-    service.setActiveHours({22, 30}, {6, 5});
-    service.setActiveDays({7, 1, 3});
-    service.setPerspective(Perspective::secondPerson);
-    service.setUserName(QStringLiteral(" Zoë, \"Sam\" "));
-    service.setAutoPauseRecording(false);
-    brevola::test::waitFor(service.setStartAtLogin(false));
-    service.setThemeMode(ThemeMode::light);
-    brevola::test::waitFor(service.setMonitorMode(MonitorMode::specific, 1));
-    service.setTTSEnabled(true);
-    service.setTTSVoice(TTSVoice::confident);
-    service.setTTSVolume(0.8);
-    service.setSmartScheduleEnabled(false);
-    service.setColourRotationEnabled(false);
-    service.setFontRotationEnabled(false);
-    service.setAudioChimeEnabled(true);
-    service.setTextBackgroundEnabled(false);
-    service.setDeviceToken(QStringLiteral("3f2504e0-4f89-41d3-9a0c-0305e82c3301"));
-    service.completeOnboarding();
-    service.setSelectedGoals({QStringLiteral("wealth"), QStringLiteral("focus")});
-    service.setPersonalContext(QStringLiteral("I run a bakery,\nwith commas"));
+    brevola::test::changeEverySetting(service);
     service.setLocale(QStringLiteral("de"));
     service.setGenerationProvider({GenerationProviderKind::ownServer,
                                    QStringLiteral(" http://localhost:11434 "),
