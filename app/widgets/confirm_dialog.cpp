@@ -3,7 +3,6 @@
 #include "theme/style_roles.h"
 #include "widgets/dialog_parts.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,18 +34,12 @@ ConfirmDialog::ConfirmDialog(const QString& title, const QString& question, cons
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(action_, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch(1);
-    buttons->addWidget(cancel_);
-    buttons->addWidget(action_);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     layout->setSpacing(16);
     layout->addWidget(heading);
     layout->addWidget(question_);
-    layout->addLayout(buttons);
+    layout->addLayout(dialogButtonRow(cancel_, action_));
     cancel_->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include "theme/style_roles.h"
 #include "widgets/heading_label.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace brevola {
@@ -28,6 +29,15 @@ QPushButton* destructiveButton(const QString& text, QWidget* parent) {
         QStringLiteral("QPushButton { background-color: %1; color: %2; }")
             .arg(AppTheme::error().name(), AppTheme::textOn(AppTheme::error()).name()));
     return button;
+}
+
+QHBoxLayout* dialogButtonRow(QPushButton* cancel, QPushButton* action) {
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(action);
+    return buttons;
 }
 
 } // namespace brevola

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -19,5 +20,8 @@ QPushButton* secondaryButton(const QString& text, QWidget* parent = nullptr);
 // A filled red button for an action that destroys data, its text in a dark red that reads
 // on the red.
 QPushButton* destructiveButton(const QString& text, QWidget* parent = nullptr);
+
+// The row that ends a dialog: Cancel, then the main action, at the right edge.
+QHBoxLayout* dialogButtonRow(QPushButton* cancel, QPushButton* action);
 
 } // namespace brevola

@@ -264,14 +264,8 @@ class Session:
             found[:] = e2e.viewable_windows(self.env["DISPLAY"], e2e.FLASH_TITLE)
             return bool(found)
         self.assertTrue(wait_until(shown, 5, interval=0.005), "no flash appeared")
-        connection = Xlib.display.Display()
-        try:
-            window = connection.create_resource_object("window", found[0])
-            geometry = window.get_geometry()
-            origin = window.translate_coords(connection.screen().root, 0, 0)
-            return (-origin.x, -origin.y, geometry.width, geometry.height)
-        finally:
-            connection.close()
+        frame, _ = e2e.frame_on_root(self.env["DISPLAY"], found[0])
+        return frame
 
     def wait_for_flash_to_end(self):
         self.assertTrue(wait_until(lambda: not e2e.viewable_windows(self.env["DISPLAY"], e2e.FLASH_TITLE),

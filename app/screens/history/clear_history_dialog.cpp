@@ -4,7 +4,6 @@
 #include "theme/style_roles.h"
 #include "widgets/dialog_parts.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -37,18 +36,12 @@ ClearHistoryDialog::ClearHistoryDialog(QWidget* parent) : QDialog(parent) {
     clear->setObjectName(QStringLiteral("clearAllButton"));
     connect(clear, &QPushButton::clicked, this, &ClearHistoryDialog::clearConfirmed);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch(1);
-    buttons->addWidget(cancel);
-    buttons->addWidget(clear);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     layout->setSpacing(16);
     layout->addWidget(heading);
     layout->addWidget(question);
-    layout->addLayout(buttons);
+    layout->addLayout(dialogButtonRow(cancel, clear));
     cancel->setFocus();
 }
 

@@ -3,9 +3,9 @@
 #include "l10n/app_localizations.h"
 #include "models/affirmation.h"
 #include "theme/style_roles.h"
+#include "widgets/dialog_parts.h"
 #include "widgets/length_counter.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -48,12 +48,6 @@ AddAffirmationDialog::AddAffirmationDialog(QWidget* parent)
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(addButton_, &QPushButton::clicked, this, &AddAffirmationDialog::requestAdd);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch(1);
-    buttons->addWidget(cancelButton_);
-    buttons->addWidget(addButton_);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     layout->setSpacing(16);
@@ -61,7 +55,7 @@ AddAffirmationDialog::AddAffirmationDialog(QWidget* parent)
     layout->addWidget(field_);
     layout->addWidget(counter_);
     layout->addSpacing(4);
-    layout->addLayout(buttons);
+    layout->addLayout(dialogButtonRow(cancelButton_, addButton_));
 
     field_->setFocus();
 }
