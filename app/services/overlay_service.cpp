@@ -63,6 +63,10 @@ OverlayService::OverlayService(Dependencies dependencies, QObject* parent)
             else
                 result->success();
         });
+    connect(&d_.settings, &SettingsService::changed, this, [this] {
+        if (pollTimer_)
+            armRecordingPoll();
+    });
 }
 
 OverlayService::~OverlayService() {
@@ -72,9 +76,20 @@ OverlayService::~OverlayService() {
 QCoro::Task<void> OverlayService::start() {
     if (flashTimer_)
         co_return;
-    pollTimer_ = d_.timers.start(kRecordingPollPeriod, true,
-                                 [this] { launch(pollRecording(), "recording poll"); });
+    armRecordingPoll();
     armFlashTimer(kFirstTickDelay);
+}
+
+void OverlayService::armRecordingPoll() {
+    const bool paused = d_.settings.settings().isPaused;
+    if (pollTimer_ && paused == pollPeriodForPause_)
+        return;
+    const bool resumed = pollTimer_ && !paused;
+    pollPeriodForPause_ = paused;
+    pollTimer_ = d_.timers.start(paused ? kPausedRecordingPollPeriod : kRecordingPollPeriod, true,
+                                 [this] { launch(pollRecording(), "recording poll"); });
+    if (resumed)
+        launch(pollRecording(), "recording poll");
 }
 
 QCoro::Task<void> OverlayService::stop() {

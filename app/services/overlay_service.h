@@ -47,6 +47,9 @@ public:
 
     static constexpr std::chrono::milliseconds kFirstTickDelay{4000};
     static constexpr std::chrono::milliseconds kRecordingPollPeriod{3000};
+    // While paused no flash depends on the answer, which then only feeds the status shown;
+    // a slower poll keeps a paused program in the tray from waking every few seconds.
+    static constexpr std::chrono::milliseconds kPausedRecordingPollPeriod{15000};
     static constexpr std::chrono::milliseconds kPlanGap{500};
     static constexpr double kPlanFontFactor = 0.85;
     // How long flashes that could not be saved wait before the next attempt.
@@ -94,6 +97,9 @@ private:
     void setRecording(bool recording);
     QCoro::Task<void> showOverlay(const QVariantMap& request);
     QCoro::Task<void> pollRecording();
+    // (Re)starts the recording poll at the period the pause state calls for; coming out of
+    // a pause it asks at once, so the next flash decides on a fresh answer.
+    void armRecordingPoll();
     void handleHostCall(const channel::MethodCall& call,
                         std::shared_ptr<channel::MethodResult> result);
     // Starts a task that is not awaited; a failure is logged, never lost.
@@ -108,6 +114,7 @@ private:
     // Bumped by stop(), so a tick still running then does not arm another.
     int loopGeneration_ = 0;
     bool recording_ = false;
+    bool pollPeriodForPause_ = false;
     bool screenAsleep_ = false;
 };
 

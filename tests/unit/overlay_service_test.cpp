@@ -345,6 +345,28 @@ TEST_F(Scheduler, RecordingPollFollowsTheHost) {
     EXPECT_FALSE(overlay().isRecording());
 }
 
+TEST_F(Scheduler, RecordingPollSlowsWhilePausedAndAsksAtOnceOnResume) {
+    const auto polls = [this] {
+        return host().argumentsOf(QStringLiteral("isScreenBeingRecorded")).size();
+    };
+    settings().pause();
+    test::waitFor(overlay().start());
+    timers().advance(1min);
+    EXPECT_EQ(polls(), 4) << "every 15 s while paused";
+
+    host().answer(QStringLiteral("isScreenBeingRecorded"), true);
+    settings().resume();
+    FakeTimers::settle();
+    EXPECT_EQ(polls(), 5) << "resuming asks at once";
+    EXPECT_TRUE(overlay().isRecording());
+    timers().advance(1min);
+    EXPECT_EQ(polls(), 25) << "every 3 s again";
+
+    settings().pause();
+    timers().advance(1min);
+    EXPECT_EQ(polls(), 29);
+}
+
 TEST_F(Scheduler, PreviewIgnoresTheGateAndRecordsNothing) {
     settings().pause();
     settings().setFlashDuration(400);
