@@ -98,6 +98,8 @@ public:
     // written in one transaction and announced once; when that fails they are added one by
     // one, so those before a failing entry stay and the failure is thrown.
     int importEntries(std::span<const ImportedAffirmation> entries);
+    // Before a long import of about that many entries: makes room for them in memory.
+    void reserveFor(qsizetype entries) { list_.reserveFor(entries); }
     // Held for the length of a long import, and told of each batch written: the database's
     // log is then copied back into the file off the window's thread.
     std::unique_ptr<BackgroundCheckpoint> checkpointInBackground();

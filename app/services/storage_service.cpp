@@ -218,9 +218,11 @@ void StorageService::insertAffirmations(const QList<Affirmation>& affirmations) 
     QSqlDatabase db = database();
     inTransaction(db, [&] {
         // Every record has the same columns, so one prepared statement serves them all.
-        SqlStatement insert(db, insertAffirmationSql(affirmations.first().toMap()));
+        QList<QVariantList> rows;
+        rows.reserve(affirmations.size());
         for (const Affirmation& affirmation : affirmations)
-            insert.run(bindingsOf(affirmation.toMap()));
+            rows.append(bindingsOf(affirmation.toMap()));
+        runForEachSqliteRow(db, insertAffirmationSql(affirmations.first().toMap()), rows);
     });
 }
 

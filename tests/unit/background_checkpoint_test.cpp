@@ -2,7 +2,9 @@
 #include "services/storage_service.h"
 #include "support/fake_clock.h"
 #include "support/temp_database.h"
+#include "support/wait_for.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -17,9 +19,9 @@ int automaticPages(const QSqlDatabase& database) {
     return pragma.next() ? pragma.value(0).toInt() : -1;
 }
 
-QList<Affirmation> records(int count) {
+QList<Affirmation> records(int count, int first = 0) {
     QList<Affirmation> list;
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < first + count; ++i) {
         AffirmationFields f;
         f.id = QStringLiteral("row-%1").arg(i);
         f.content = QStringLiteral("I keep going when the work is hard, line %1").arg(i);
@@ -43,11 +45,38 @@ TEST(BackgroundCheckpoint, TheWriterStopsCopyingTheLogBackWhileItLivesAndTakesOv
         EXPECT_EQ(automaticPages(database), 0);
         storage.insertAffirmations(records(5000));
         // ...the worker does, asked as the import asks after each batch, served before it ends.
-        checkpoints.afterCommit();
+        test::waitFor(checkpoints.afterCommit());
     }
     // Left at 0, the log would grow without end.
     EXPECT_EQ(automaticPages(database), BackgroundCheckpoint::kAutomaticPages);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM affirmations WHERE id LIKE 'row-%'"))
                   .toInt(),
               5000);
+}
+
+// An import commits batch after batch while the log is copied back beside it. SQLite starts
+// the log afresh only when a commit finds it copied back whole; without waiting for that now
+// and then, a 60 MB import left a log of several gigabytes.
+TEST(BackgroundCheckpoint, TheLogStaysShortThroughAStreamOfCommits) {
+    const TempDatabase file;
+    const FakeClock clock(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    StorageService storage(clock);
+    storage.initialize(file.path());
+    constexpr int kRestartAfterPages = 100;
+    constexpr int kBatch = 200;
+    constexpr int kBatches = 100; // about 20 pages of log each
+    qint64 longestLog = 0;
+    {
+        BackgroundCheckpoint checkpoints(storage.database(), storage.path(), kRestartAfterPages);
+        for (int batch = 0; batch < kBatches; ++batch) {
+            storage.insertAffirmations(records(kBatch, batch * kBatch));
+            test::waitFor(checkpoints.afterCommit());
+            longestLog = std::max(longestLog, QFileInfo(storage.path() + "-wal").size());
+        }
+    }
+    EXPECT_LT(longestLog, 3 * kRestartAfterPages * 4096)
+        << "kept growing: about " << kBatches * 20 * 4096 << " bytes when never started afresh";
+    EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM affirmations WHERE id LIKE 'row-%'"))
+                  .toInt(),
+              kBatch * kBatches);
 }

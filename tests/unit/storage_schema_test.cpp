@@ -255,6 +255,51 @@ TEST_F(StorageFixture, AffirmationRows) {
     EXPECT_EQ(ids(), (QStringList{"c", "b"}));
 }
 
+// A batch is written through SQLite directly, a single record through Qt: both must store
+// the same values with the same types, nulls and empty texts told apart.
+TEST_F(StorageFixture, ABatchStoresEachValueAsASingleInsertDoes) {
+    storage.initialize(file.path());
+    const AffirmationFields full{.content = QStringLiteral("I rest — and then I run"),
+                                 .category = QStringLiteral("calm"),
+                                 .isActive = false,
+                                 .isCustom = true,
+                                 .createdAtMs =
+                                     localTime(2025, 1, 2, 3, 4, 5, 6).toMSecsSinceEpoch(),
+                                 .lastShownAtMs = localTime(2025, 2, 1).toMSecsSinceEpoch(),
+                                 .sortOrder = -3,
+                                 .repetitionCount = 4,
+                                 .easeFactor = 1.3,
+                                 .intervalDays = 9,
+                                 .nextReviewAtMs = localTime(2025, 3, 1).toMSecsSinceEpoch(),
+                                 .conditioningLevel = 5,
+                                 .implementationIntention = QString(""),
+                                 .imagePath = QStringLiteral("/tmp/goal.png"),
+                                 .createdAtSubMsUs = 789};
+    const AffirmationFields bare{.content = QStringLiteral("I begin")};
+    const auto stored = [&](const QString& id) {
+        QStringList values;
+        for (const QString& column : kAffirmationColumns)
+            values << file.scalar(QStringLiteral("SELECT typeof(%1) || ':' || coalesce(%1, '') "
+                                                 "FROM affirmations WHERE id = '%2'")
+                                      .arg(column, id))
+                          .toString();
+        return values;
+    };
+    for (const auto& [name, fields] : {std::pair{"every field set", full}, {"defaults", bare}}) {
+        SCOPED_TRACE(name);
+        AffirmationFields single = fields;
+        single.id = QStringLiteral("single");
+        AffirmationFields batched = fields;
+        batched.id = QStringLiteral("batched");
+        storage.insertAffirmation(Affirmation(single));
+        storage.insertAffirmations({Affirmation(batched)});
+        QStringList expected = stored(QStringLiteral("single"));
+        expected.first() = QStringLiteral("text:batched");
+        EXPECT_EQ(stored(QStringLiteral("batched")), expected);
+        file.exec({QStringLiteral("DELETE FROM affirmations WHERE id IN ('single', 'batched')")});
+    }
+}
+
 TEST_F(StorageFixture, ListOrderIsTheOrderSqliteGives) {
     storage.initialize(file.path());
     // Rows written out of order by other builds and by hand: NULL and out-of-range sort

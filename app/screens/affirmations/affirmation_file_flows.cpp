@@ -165,6 +165,7 @@ QCoro::Task<std::optional<int>> AffirmationFileFlows::addFromFile(QString path, 
         if (self)
             emit self->bulkChangeFinished();
     });
+    affirmations_.reserveFor(entries);
     const auto checkpoints = affirmations_.checkpointInBackground();
     ImportPass pass(path, format, ImportPass::Purpose::deliver);
     int count = 0;
@@ -184,9 +185,10 @@ QCoro::Task<std::optional<int>> AffirmationFileFlows::addFromFile(QString path, 
             handed += qsizetype(lines.size());
             count += affirmations_.importEntries(lines);
         }
-        checkpoints->afterCommit();
         progress.setValue(handed);
-        // Lets the window draw and take input between two batches.
+        // Lets the window draw and take input between two batches, longer while the log
+        // is copied back.
+        co_await checkpoints->afterCommit();
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         if (!self)
             co_return std::nullopt;

@@ -76,6 +76,14 @@ void AffirmationList::reset(QList<Affirmation> records) {
     textIndex_.reset();
 }
 
+void AffirmationList::reserveFor(qsizetype more) {
+    const qsizetype total = records_.size() + std::max<qsizetype>(more, 0);
+    records_.reserve(total);
+    keys_.reserve(std::size_t(total));
+    textIndex();
+    textIndex_->reserve(std::size_t(total));
+}
+
 void AffirmationList::append(const Affirmation& record) {
     records_.append(record);
     keys_.push_back(SelectionKey::of(record));

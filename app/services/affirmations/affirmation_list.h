@@ -30,6 +30,9 @@ public:
     bool containsExact(const QString& content) const;
 
     void reset(QList<Affirmation> records);
+    // Makes room for that many more records, the duplicate index included, so a long import
+    // does not stop now and then to move the whole list or rehash the whole index.
+    void reserveFor(qsizetype more);
     void append(const Affirmation& record);
     void replaceAt(qsizetype index, const Affirmation& record);
     void removeAt(qsizetype index);

@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 
+#include <QCoroTimer>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,10 +21,14 @@ void setAutomaticPages(const QSqlDatabase& database, int pages) {
 
 } // namespace
 
-BackgroundCheckpoint::BackgroundCheckpoint(QSqlDatabase database, const QString& path)
-    : database_(std::move(database)) {
+BackgroundCheckpoint::BackgroundCheckpoint(QSqlDatabase database, const QString& path,
+                                           int restartAfterPages)
+    : database_(std::move(database)), restartAfterPages_(restartAfterPages) {
+    // A connection learns that the file keeps a write-ahead log only once it has read from
+    // it; until then a checkpoint through it does nothing at all.
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &connection_, SQLITE_OPEN_READWRITE,
-                        nullptr) != SQLITE_OK) {
+                        nullptr) != SQLITE_OK ||
+        sqlite3_exec(connection_, "PRAGMA journal_mode", nullptr, nullptr, nullptr) != SQLITE_OK) {
         qCWarning(lcStorage).noquote() << "[StorageService] No second connection for copying "
                                           "the log back; the import's commits do it:"
                                        << sqlite3_errmsg(connection_);
@@ -48,30 +53,41 @@ BackgroundCheckpoint::~BackgroundCheckpoint() {
     setAutomaticPages(database_, kAutomaticPages);
 }
 
-void BackgroundCheckpoint::afterCommit() {
+QCoro::Task<void> BackgroundCheckpoint::afterCommit() {
+    if (!connection_)
+        co_return;
+    std::uint64_t ticket = 0;
     {
         const std::scoped_lock lock(mutex_);
-        requested_ = true;
+        ticket = ++requested_;
     }
     wake_.notify_one();
+    if (logPages_ <= restartAfterPages_)
+        co_return;
+    // Short sleeps rather than a signal: this only happens every few thousand pages.
+    while (served_ < ticket)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(2));
 }
 
 void BackgroundCheckpoint::run() {
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return requested_ || stopping_; });
+        wake_.wait(lock, [this] { return requested_ > served_ || stopping_; });
         // A request still open when stopping is served first: the last batch's log too.
-        if (!requested_)
+        if (requested_ == served_)
             return;
-        requested_ = false;
+        const std::uint64_t serving = requested_;
         lock.unlock();
         // Passive: it copies what no reader still needs and never waits for the writer.
+        int logPages = 0;
         const int result = sqlite3_wal_checkpoint_v2(connection_, nullptr,
-                                                     SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                                                     SQLITE_CHECKPOINT_PASSIVE, &logPages, nullptr);
         if (result != SQLITE_OK && result != SQLITE_BUSY)
             qCWarning(lcStorage).noquote()
                 << "[StorageService] Copying the log back failed:" << sqlite3_errmsg(connection_);
+        logPages_ = logPages;
         lock.lock();
+        served_ = serving;
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QSqlDatabase>
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -21,23 +24,35 @@ public:
     // How many pages of log a connection lets gather before it copies them back itself.
     static constexpr int kAutomaticPages = 10000;
 
-    BackgroundCheckpoint(QSqlDatabase database, const QString& path);
+    // Once the log holds more than restartAfterPages, afterCommit() waits for it to be
+    // copied back whole, so the next commit starts it afresh.
+    BackgroundCheckpoint(QSqlDatabase database, const QString& path,
+                         int restartAfterPages = kAutomaticPages);
     // Waits for a copy under way, and gives the copying back to the connection.
     ~BackgroundCheckpoint();
     BackgroundCheckpoint(const BackgroundCheckpoint&) = delete;
     BackgroundCheckpoint& operator=(const BackgroundCheckpoint&) = delete;
 
-    void afterCommit();
+    // Asks for a copy of what the last commit wrote. SQLite starts the log afresh only when a
+    // commit finds it copied back whole, which a copy running beside a steady stream of
+    // commits never achieves: so when the log has grown long this waits, without blocking
+    // the thread, for the copy to finish before the caller commits again.
+    QCoro::Task<void> afterCommit();
 
 private:
     void run();
 
     QSqlDatabase database_;
+    const int restartAfterPages_;
     // None when the file could not be opened a second time: the commits then copy as before.
     sqlite3* connection_ = nullptr;
     std::mutex mutex_;
     std::condition_variable wake_;
-    bool requested_ = false;
+    // Requests counted as they come; a pass serves every request made before it began.
+    std::uint64_t requested_ = 0;
+    std::atomic<std::uint64_t> served_ = 0;
+    // The log's length, in pages, as the last pass found it.
+    std::atomic<int> logPages_ = 0;
     bool stopping_ = false;
     std::thread worker_;
 };
