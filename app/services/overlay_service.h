@@ -49,7 +49,7 @@ public:
     static constexpr std::chrono::milliseconds kRecordingPollPeriod{3000};
     // While paused no flash depends on the answer, which then only feeds the status shown;
     // a slower poll keeps a paused program in the tray from waking every few seconds.
-    static constexpr std::chrono::milliseconds kPausedRecordingPollPeriod{15000};
+    static constexpr std::chrono::milliseconds kPausedRecordingPollPeriod{30000};
     static constexpr std::chrono::milliseconds kPlanGap{500};
     static constexpr double kPlanFontFactor = 0.85;
     // How long flashes that could not be saved wait before the next attempt.

@@ -352,19 +352,19 @@ TEST_F(Scheduler, RecordingPollSlowsWhilePausedAndAsksAtOnceOnResume) {
     settings().pause();
     test::waitFor(overlay().start());
     timers().advance(1min);
-    EXPECT_EQ(polls(), 4) << "every 15 s while paused";
+    EXPECT_EQ(polls(), 2) << "every 30 s while paused";
 
     host().answer(QStringLiteral("isScreenBeingRecorded"), true);
     settings().resume();
     FakeTimers::settle();
-    EXPECT_EQ(polls(), 5) << "resuming asks at once";
+    EXPECT_EQ(polls(), 3) << "resuming asks at once";
     EXPECT_TRUE(overlay().isRecording());
     timers().advance(1min);
-    EXPECT_EQ(polls(), 25) << "every 3 s again";
+    EXPECT_EQ(polls(), 23) << "every 3 s again";
 
     settings().pause();
     timers().advance(1min);
-    EXPECT_EQ(polls(), 29);
+    EXPECT_EQ(polls(), 25);
 }
 
 TEST_F(Scheduler, PreviewIgnoresTheGateAndRecordsNothing) {
