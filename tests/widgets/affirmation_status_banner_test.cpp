@@ -113,7 +113,7 @@ TEST_F(AffirmationStatusBannerTest, ScreenSharingWinsOverAPause) {
     stack.settings.pause();
     stack.host.answer(QStringLiteral("isScreenBeingRecorded"), true);
     test::waitFor(stack.overlay.start());
-    stack.timers.advance(3s);
+    stack.timers.advance(OverlayService::kPausedRecordingPollPeriod); // while paused it asks seldom
     ASSERT_TRUE(eventually([&] { return stack.overlay.isRecording(); }));
     banner.refresh();
     EXPECT_EQ(banner.title(), QStringLiteral("Screen sharing detected"));
