@@ -2,9 +2,13 @@
 #include "host/platform/display_sleep_state.h"
 #include "host/platform/linux/pipewire_screen_cast_detector.h"
 #include "host/platform/linux/platform_choice.h"
+#include "host_support/x_server.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
 
 using namespace brevola::host;
 
@@ -112,6 +116,24 @@ TEST(PlatformChoice, WithoutAnyDisplayTheMessageSaysWhatIsMissing) {
     const QString unset = noPlatformMessage({});
     EXPECT_TRUE(unset.contains(QStringLiteral("DISPLAY is not set"))) << unset.toStdString();
     EXPECT_FALSE(unset.contains(QStringLiteral("qt6-wayland"))) << unset.toStdString();
+}
+
+// A bare X server (plain xvfb-run) whose only client leaves resets and refuses connections
+// meanwhile: the probe must not leave it so just as Qt's connection follows.
+TEST(PlatformChoice, TheDisplayProbeHoldsABareXServerUntilTheProgramHasConnected) {
+    const QByteArray display = qgetenv("DISPLAY");
+    const auto restore = qScopeGuard([&] { qputenv("DISPLAY", display); });
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const auto server = brevola::test::XServer::startXvfb(QSize(640, 480), true);
+        ASSERT_TRUE(server->isRunning()) << server->failure().toStdString();
+        qputenv("DISPLAY", server->display().toUtf8());
+        ASSERT_TRUE(readPlatformEnvironment().displayReachable);
+        xcb_connection_t* program = xcb_connect(nullptr, nullptr);
+        EXPECT_EQ(xcb_connection_has_error(program), 0);
+        releaseDisplayProbe();
+        xcb_disconnect(program);
+    }
 }
 
 TEST(PipeWireScreenCast, VideoSourcesThatAreNoCamera) {

@@ -67,15 +67,20 @@ QProcessEnvironment XServer::environment() const {
     return environment;
 }
 
-std::unique_ptr<XServer> XServer::startXvfb(QSize size) {
+std::unique_ptr<XServer> XServer::startXvfb(QSize size, bool resetsWhenLastClientLeaves) {
     auto server = std::unique_ptr<XServer>(new XServer);
     const QString screen = QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height());
-    server->server_ = SpawnedProcess::start(
-        QStringLiteral("Xvfb"),
-        {QStringLiteral("-displayfd"), QString::number(kDisplayFd), QStringLiteral("-screen"),
-         QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-         QStringLiteral("-noreset")},
-        QProcessEnvironment::systemEnvironment(), kDisplayFd);
+    QStringList arguments{QStringLiteral("-displayfd"),
+                          QString::number(kDisplayFd),
+                          QStringLiteral("-screen"),
+                          QStringLiteral("0"),
+                          screen,
+                          QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp")};
+    if (!resetsWhenLastClientLeaves)
+        arguments.append(QStringLiteral("-noreset"));
+    server->server_ = SpawnedProcess::start(QStringLiteral("Xvfb"), arguments,
+                                            QProcessEnvironment::systemEnvironment(), kDisplayFd);
     server->failure_ = server->server_->failure();
     server->display_ = QLatin1Char(':') + server->server_->readyLine();
     return server;

@@ -12,8 +12,9 @@ namespace brevola::test {
 // A private X server for window tests, on the first free display number.
 class XServer {
 public:
-    // Xvfb with one screen of the given size.
-    static std::unique_ptr<XServer> startXvfb(QSize size);
+    // Xvfb with one screen of the given size. Unless asked to, it does not reset when its
+    // last client leaves (a reset refuses connections made meanwhile).
+    static std::unique_ptr<XServer> startXvfb(QSize size, bool resetsWhenLastClientLeaves = false);
     // Xorg with the dummy driver, split by RandR monitors into two neighbouring displays:
     // 1920x1080 at 0,0 and 1280x1024 at 1920,0. Needs root.
     static std::unique_ptr<XServer> startTwoMonitorDummy();

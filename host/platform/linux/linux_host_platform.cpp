@@ -60,6 +60,7 @@ bool preparePlatformEnvironment() {
 }
 
 HostPlatform makeHostPlatform() {
+    releaseDisplayProbe();
     std::unique_ptr<FlashOutput> flashOutput = layerShellOutput();
     std::optional<QString> flashesUnavailable = flashesUnavailableHere(flashOutput != nullptr);
     return {

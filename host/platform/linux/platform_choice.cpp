@@ -7,6 +7,7 @@
 #include <xcb/xcb.h>
 
 #include <cstring>
+#include <memory>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -15,12 +16,19 @@
 namespace brevola::host {
 namespace {
 
+// An X server whose only client leaves resets itself and refuses connections while it
+// does, as a bare Xvfb does: hanging up right after the probe made Qt's own connection a
+// moment later fail, and the program abort. So the probe's connection stays open until
+// the program's own is made.
+std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> displayProbe(nullptr, &xcb_disconnect);
+
 bool xDisplayAnswers(const QByteArray& display) {
     if (display.isEmpty())
         return false;
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
+    displayProbe.reset(xcb_connect(display.constData(), nullptr));
+    const bool answers = xcb_connection_has_error(displayProbe.get()) == 0;
+    if (!answers)
+        displayProbe.reset();
     return answers;
 }
 
@@ -91,6 +99,10 @@ PlatformEnvironment readPlatformEnvironment() {
     environment.chosenPlatform = qgetenv("QT_QPA_PLATFORM");
     environment.waylandPluginInstalled = qtWaylandPluginInstalled();
     return environment;
+}
+
+void releaseDisplayProbe() {
+    displayProbe.reset();
 }
 
 QString noPlatformMessage(const PlatformEnvironment& environment) {

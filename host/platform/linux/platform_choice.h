@@ -29,8 +29,11 @@ struct PlatformChoice {
 // the user chose is taken as it is.
 PlatformChoice choosePlatform(const PlatformEnvironment& environment);
 
-// Reads this process's environment, probing the X display and Qt's plugins.
+// Reads this process's environment, probing the X display and Qt's plugins. A display
+// that answers keeps the probe's connection open until releaseDisplayProbe().
 PlatformEnvironment readPlatformEnvironment();
+// Once the program's own connection to the display is open.
+void releaseDisplayProbe();
 
 // The message for a machine where no platform can show the program.
 QString noPlatformMessage(const PlatformEnvironment& environment);
