@@ -332,4 +332,36 @@ TEST_F(AffirmationsScreenTest, AnEmptyCollectionOffersTheFirstAffirmation) {
     EXPECT_FALSE(screen->todayCard().isVisibleTo(screen));
 }
 
+// No widget is taller than QWIDGETSIZE_MAX: past some 150,000 rows the list holds what fits
+// and says how to reach the others, which a search still finds.
+TEST_F(AffirmationsScreenTest, AListLongerThanAWidgetCanBeShowsWhatFitsAndSaysSo) {
+    std::vector<ImportedAffirmation> lines;
+    for (int i = 0; i < AffirmationListView::kMostRows; ++i)
+        lines.push_back({QStringLiteral("I take step %1").arg(i), {}, {}});
+    services.affirmations.importEntries(lines);
+    screen->refreshNow();
+    const qsizetype total = services.affirmations.affirmations().size();
+    ASSERT_GT(total, AffirmationListView::kMostRows);
+
+    const auto moreRows = [this] {
+        for (QLabel* label : screen->findChildren<QLabel*>())
+            if (label->text().startsWith(QStringLiteral("Showing the first")))
+                return label;
+        return static_cast<QLabel*>(nullptr);
+    };
+    EXPECT_EQ(screen->displayed().size(), AffirmationListView::kMostRows);
+    EXPECT_LE(screen->list().height(), QWIDGETSIZE_MAX);
+    ASSERT_NE(moreRows(), nullptr);
+    EXPECT_TRUE(moreRows()->isVisibleTo(screen));
+    EXPECT_EQ(moreRows()->text(),
+              QStringLiteral("Showing the first %L1 of %L2 affirmations. Search "
+                             "or choose a category to find the others.")
+                  .arg(AffirmationListView::kMostRows)
+                  .arg(total));
+
+    type(QStringLiteral("step %1").arg(AffirmationListView::kMostRows - 1));
+    EXPECT_EQ(screen->displayed().size(), 1) << "the last one, past the rows shown, is found";
+    EXPECT_FALSE(moreRows()->isVisibleTo(screen));
+}
+
 } // namespace

@@ -22,6 +22,11 @@ class AffirmationListView : public QListView {
 
 public:
     static constexpr std::chrono::milliseconds kLongPress{500};
+    // The most rows the list holds: it is as tall as its rows, and neither it nor the page
+    // around it can be taller than QWIDGETSIZE_MAX pixels (some 150,000 rows); rows past
+    // that could not be reached. What is left is room for the rest of the page.
+    static constexpr int kMostRows = 149'000;
+    static_assert(QWIDGETSIZE_MAX - kMostRows * AffirmationTile::kRowHeight > 80'000);
 
     explicit AffirmationListView(AffirmationListModel& model, QWidget* parent = nullptr);
 

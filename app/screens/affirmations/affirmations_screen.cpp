@@ -31,6 +31,7 @@
 #include "widgets/today_hero_card.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -170,6 +171,9 @@ QWidget* AffirmationsScreen::buildContent() {
     chips->addStretch(1);
 
     list_ = new AffirmationListView(*model_, content);
+    moreRows_ = new QLabel(content);
+    moreRows_->setWordWrap(true);
+    moreRows_->hide();
     empty_ = new EmptyState(content);
 
     auto* layout = new QVBoxLayout(content);
@@ -182,6 +186,7 @@ QWidget* AffirmationsScreen::buildContent() {
     layout->addWidget(pills_);
     layout->addLayout(chips);
     layout->addWidget(list_);
+    layout->addWidget(moreRows_);
     layout->addWidget(empty_);
     layout->addStretch(1);
     return content;
@@ -306,6 +311,15 @@ void AffirmationsScreen::refresh() {
     total_->setCount(static_cast<int>(all.size()));
     active_->setCount(activeCount);
     custom_->setCount(customCount);
+
+    const qsizetype matching = shown.size();
+    if (matching > AffirmationListView::kMostRows)
+        shown.remove(AffirmationListView::kMostRows, matching - AffirmationListView::kMostRows);
+    moreRows_->setVisible(matching > shown.size());
+    moreRows_->setText(QStringLiteral("Showing the first %L1 of %L2 affirmations. Search or "
+                                      "choose a category to find the others.")
+                           .arg(shown.size())
+                           .arg(matching));
 
     const bool isEmpty = shown.isEmpty();
     model_->show(std::move(shown), !isFiltered() && !selectionMode_, selectionMode_, selected_);

@@ -124,6 +124,8 @@ private:
     StatChip* active_;
     StatChip* custom_;
     AffirmationListView* list_;
+    // Under the list when more affirmations match than it can hold.
+    QLabel* moreRows_;
     EmptyState* empty_;
     SelectionBar* selectionBar_;
     AffirmationFileFlows* fileFlows_;
