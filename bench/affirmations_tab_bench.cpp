@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -174,6 +175,25 @@ private:
     qint64 longestMs_ = 0;
 };
 
+// The largest the database's write-ahead log grows while it lives, sampled as the window's
+// thread runs.
+class LogWatch {
+public:
+    explicit LogWatch(const QString& databasePath) : log_(databasePath + QStringLiteral("-wal")) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            log_.refresh();
+            largestBytes_ = std::max(largestBytes_, log_.size());
+        });
+        timer_.start(20);
+    }
+    double largestMegabytes() const { return double(largestBytes_) / (1024.0 * 1024.0); }
+
+private:
+    QFileInfo log_;
+    QTimer timer_;
+    qint64 largestBytes_ = 0;
+};
+
 // The largest resident memory since the last reset, in MB; resetPeak() starts it afresh.
 double peakResidentMegabytes() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -196,6 +216,7 @@ void resetPeak() {
 void importIntoShownList(benchmark::State& state, const QString& path, qsizetype expectedAdded) {
     double peakAdded = 0;
     double endAdded = 0;
+    double largestLog = 0;
     qint64 longestFreeze = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -208,11 +229,13 @@ void importIntoShownList(benchmark::State& state, const QString& path, qsizetype
 
         {
             const FreezeWatch watch;
+            const LogWatch log(tab->stack.storage.path());
             answerImportQuestion(tab->screen);
             test::waitFor(tab->screen->fileFlows().importChosenFile(
                 path, AffirmationImport::formatOf(path), QString()));
             tab->draw();
             longestFreeze = std::max(longestFreeze, watch.longestMs());
+            largestLog = std::max(largestLog, log.largestMegabytes());
         }
 
         state.PauseTiming();
@@ -226,6 +249,7 @@ void importIntoShownList(benchmark::State& state, const QString& path, qsizetype
     state.counters["longest_freeze_ms"] = double(longestFreeze);
     state.counters["peak_rss_added_mb"] = peakAdded;
     state.counters["rss_added_mb"] = endAdded;
+    state.counters["largest_log_mb"] = largestLog;
 }
 
 QString writeBenchFile(const QString& name, const std::function<void(QFile&)>& fill) {
