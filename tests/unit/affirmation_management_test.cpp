@@ -62,6 +62,25 @@ TEST_F(AffirmationManagement, AddingSkipsTrimmedCaseInsensitiveDuplicates) {
     EXPECT_TRUE(service.addAffirmation("I REST"));
 }
 
+// The duplicate test lowers plain ASCII on a quick path of its own; it must fold every text
+// exactly as Qt's general case mapping does, the characters next to A and Z included.
+TEST(AffirmationListFold, FoldsAsTrimmingAndLoweringDoes) {
+    const QStringList texts{QString(),
+                            QStringLiteral("   "),
+                            QStringLiteral("already lower"),
+                            QStringLiteral("  I Rest\t"),
+                            QStringLiteral("@AZ[`az{ 09"),
+                            QStringLiteral("\nMIXED Case, 42!\r\n"),
+                            QStringLiteral("ÄRGER über Straße"),
+                            QStringLiteral("İSTANBUL"),
+                            QStringLiteral("ΣΟΦΙΑ"),
+                            QStringLiteral("\u00A0NO-BREAK SPACE\u00A0"),
+                            QStringLiteral("ASCII then É")};
+    for (const QString& text : texts)
+        EXPECT_EQ(AffirmationList::foldedText(text), text.trimmed().toLower())
+            << text.toStdString();
+}
+
 TEST_F(AffirmationManagement, ANewRecordGetsItsIdentityAndDefaults) {
     seedFour();
     clock.advanceMs(5000);

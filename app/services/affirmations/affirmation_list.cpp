@@ -1,5 +1,7 @@
 #include "services/affirmations/affirmation_list.h"
 
+#include <algorithm>
+
 namespace brevola {
 
 std::optional<qsizetype> AffirmationList::indexOf(const QString& id) const {
@@ -11,7 +13,23 @@ std::optional<qsizetype> AffirmationList::indexOf(const QString& id) const {
 }
 
 QString AffirmationList::foldedText(const QString& content) {
-    return content.trimmed().toLower();
+    QString folded = content.trimmed();
+    // Most texts are plain ASCII, which is lowered here in a fraction of the time Qt's
+    // general case mapping takes: a long import folds every line it adds.
+    const auto isAscii = [](QChar c) { return c.unicode() < 0x80; };
+    if (!std::all_of(folded.cbegin(), folded.cend(), isAscii))
+        return folded.toLower();
+    const auto isUpper = [](QChar c) { return c >= u'A' && c <= u'Z'; };
+    const qsizetype first = std::find_if(folded.cbegin(), folded.cend(), isUpper) - folded.cbegin();
+    // Shares the original's text when there is nothing to lower.
+    if (first == folded.size())
+        return folded;
+    QChar* units = folded.data();
+    for (qsizetype i = first; i < folded.size(); ++i) {
+        if (isUpper(units[i]))
+            units[i] = QChar(units[i].unicode() + (u'a' - u'A'));
+    }
+    return folded;
 }
 
 std::size_t AffirmationList::fingerprint(const QString& folded) {
