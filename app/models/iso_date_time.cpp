@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <cstdio>
+
 namespace brevola {
 namespace {
 
@@ -21,9 +23,18 @@ QString toLocalIso(qint64 msSinceEpoch) {
 
 QString toLocalIso(const QDateTime& moment) {
     const QDateTime local = moment.toLocalTime();
+    const QDate date = local.date();
     // A QDateTime holds whole milliseconds, so the microsecond part is always zero
-    // and the short form is the whole story.
-    return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    // and the short form is the whole story. Written digit by digit: Qt's formatter
+    // reads the pattern and asks the locale for every field, which a long import pays
+    // for once per line. Years of other widths keep Qt's own form.
+    if (!local.isValid() || date.year() < 1 || date.year() > 9999)
+        return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    const QTime time = local.time();
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", date.year(),
+                  date.month(), date.day(), time.hour(), time.minute(), time.second(), time.msec());
+    return QString::fromLatin1(text, 23);
 }
 
 QString toLocalIsoUs(qint64 usSinceEpoch) {

@@ -190,6 +190,8 @@ TEST(IsoDateTime, WritesTheOneStoredForm) {
               QStringLiteral("2025-03-04T05:06:07.008"));
     EXPECT_EQ(toLocalIso(localTime(2025, 12, 31, 23, 59, 59, 999)),
               QStringLiteral("2025-12-31T23:59:59.999"));
+    EXPECT_EQ(toLocalIso(localTime(999, 1, 2, 3, 4, 5)), QStringLiteral("0999-01-02T03:04:05.000"));
+    EXPECT_EQ(toLocalIso(QDateTime()), QString());
     // A moment given in UTC is written in local time.
     const QDateTime local = localTime(2025, 7, 1, 12);
     EXPECT_EQ(toLocalIso(local.toUTC()), toLocalIso(local));
