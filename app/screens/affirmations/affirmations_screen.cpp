@@ -313,8 +313,10 @@ void AffirmationsScreen::refresh() {
     custom_->setCount(customCount);
 
     const qsizetype matching = shown.size();
+    // A copy of the first rows, not the whole list cut down: unfiltered, the list shares
+    // the service's, and cutting it would first copy every record.
     if (matching > AffirmationListView::kMostRows)
-        shown.remove(AffirmationListView::kMostRows, matching - AffirmationListView::kMostRows);
+        shown = shown.first(AffirmationListView::kMostRows);
     moreRows_->setVisible(matching > shown.size());
     moreRows_->setText(QStringLiteral("Showing the first %L1 of %L2 affirmations. Search or "
                                       "choose a category to find the others.")
