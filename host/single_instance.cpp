@@ -2,23 +2,22 @@
 
 #include "core/app_paths.h"
 #include "core/logging.h"
+#include "host/activation_peer.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <cerrno>
 #include <cstring>
 #include <exception>
-#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,66 +26,62 @@ namespace {
 
 const QString kSocketName = QStringLiteral("brevola.socket");
 const QString kLockName = QStringLiteral("brevola.lock");
+// How long the running copy stops taking connections after accepting one failed.
+constexpr int kAcceptPauseMs = 1000;
 
-// The user at the other end of a connected local socket, as the kernel vouches for it.
-std::optional<uid_t> peerUid(qintptr descriptor) {
-    ucred credentials{};
-    socklen_t length = sizeof credentials;
-    if (descriptor < 0 ||
-        ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
-        return std::nullopt;
-    return credentials.uid;
-}
-
-bool isOurs(const QLocalSocket& socket) {
-    return peerUid(socket.socketDescriptor()) == ::getuid();
-}
-
-void drop(QLocalSocket* peer) {
-    peer->abort();
-    peer->deleteLater();
+bool isOurs(const UnixSocket& socket) {
+    return socket.peerUid() == ::getuid();
 }
 
 } // namespace
 
 SingleInstance::SingleInstance(QString socketPath, QString lockPath, QObject* parent)
-    : QObject(parent), socketPath_(std::move(socketPath)), lockPath_(std::move(lockPath)) {
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* peer = server_.nextPendingConnection())
-            accept(peer);
-    });
-}
+    : QObject(parent), socketPath_(std::move(socketPath)), lockPath_(std::move(lockPath)) {}
 
 SingleInstance::~SingleInstance() {
+    // A copy that ends cleanly leaves no socket file behind.
+    if (server_.isOpen())
+        ::unlink(QFile::encodeName(socketPath_).constData());
     if (lockDescriptor_ >= 0)
         ::close(lockDescriptor_);
 }
 
-void SingleInstance::accept(QLocalSocket* peer) {
-    connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-    if (peers_ >= kMaxPeers || !isOurs(*peer)) {
-        drop(peer);
+void SingleInstance::listen() {
+    int error = 0;
+    server_ = UnixSocket::listenAt(socketPath_, error);
+    if (!server_.isOpen()) {
+        qCWarning(lcHost).noquote()
+            << "[SingleInstance] Cannot listen on" << socketPath_ << "-" << std::strerror(error)
+            << "- a second start opens a second copy";
         return;
     }
-    ++peers_;
-    connect(peer, &QObject::destroyed, this, [this] { --peers_; });
-    // Whatever a peer sends beyond the one short message is never taken in.
-    peer->setReadBufferSize(kActivate.size() + 1);
-    connect(peer, &QLocalSocket::readyRead, this, [this, peer] { readMessage(peer); });
-    QTimer::singleShot(kIdleTimeoutMs, peer, [peer] { drop(peer); });
+    incoming_ = std::make_unique<QSocketNotifier>(server_.descriptor(), QSocketNotifier::Read);
+    connect(incoming_.get(), &QSocketNotifier::activated, this, &SingleInstance::acceptPeers);
 }
 
-void SingleInstance::readMessage(QLocalSocket* peer) {
-    if (peer->bytesAvailable() < kActivate.size())
-        return;
-    const bool asked = peer->bytesAvailable() == kActivate.size() && peer->readAll() == kActivate;
-    if (!asked) {
-        drop(peer);
-        return;
+void SingleInstance::acceptPeers() {
+    int error = 0;
+    for (;;) {
+        UnixSocket peer = server_.accept(error);
+        if (!peer.isOpen())
+            break;
+        // A peer refused here is closed as `peer` goes out of scope.
+        if (peers_ >= kMaxPeers || !isOurs(peer))
+            continue;
+        ++peers_;
+        auto* connection = new ActivationPeer(std::move(peer), this);
+        connect(connection, &QObject::destroyed, this, [this] { --peers_; });
+        connect(connection, &ActivationPeer::activationRequested, this,
+                &SingleInstance::activationRequested);
     }
-    emit activationRequested();
-    peer->write(kAcknowledge);
-    peer->disconnectFromServer();
+    if (error == 0)
+        return;
+    // Out of descriptors, most likely: the waiting connection would wake the notifier again
+    // at once, so stop listening for a while rather than spin.
+    qCWarning(lcHost).noquote() << "[SingleInstance] Cannot take a connection -"
+                                << std::strerror(error) << "- trying again in a moment";
+    incoming_->setEnabled(false);
+    QTimer::singleShot(kAcceptPauseMs, incoming_.get(), [this] { incoming_->setEnabled(true); });
 }
 
 QString SingleInstance::defaultSocketPath() {
@@ -139,12 +134,8 @@ bool SingleInstance::claim() {
         return false;
     }
     // Nobody of ours listens, so a socket file left there belongs to a copy that crashed.
-    QLocalServer::removeServer(socketPath_);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_.listen(socketPath_))
-        qCWarning(lcHost).noquote()
-            << "[SingleInstance] Cannot listen on" << socketPath_ << "-" << server_.errorString()
-            << "- a second start opens a second copy";
+    ::unlink(QFile::encodeName(socketPath_).constData());
+    listen();
     return true;
 }
 
@@ -192,23 +183,21 @@ QString SingleInstance::refusalText() const {
 
 // True when a copy of ours holds the socket; otherCopyResponded_ says whether it answered.
 bool SingleInstance::askRunningCopy() {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath_);
-    if (!socket.waitForConnected(kAnswerTimeoutMs))
+    int error = 0;
+    UnixSocket socket = UnixSocket::connectTo(socketPath_, QDeadlineTimer(kAnswerTimeoutMs), error);
+    if (!socket.isOpen())
         // A copy too stuck even to take connections still holds the socket.
-        return socket.error() == QLocalSocket::SocketTimeoutError;
+        return error == ETIMEDOUT;
     if (!isOurs(socket)) {
         qCWarning(lcHost).noquote() << "[SingleInstance] Another user listens on" << socketPath_
                                     << "- not handing over to it";
         return false;
     }
-    socket.write(kActivate);
-    // Bytes written prove nothing: a stopped copy's socket still takes them.
-    QByteArray answer;
     QDeadlineTimer deadline(kAnswerTimeoutMs);
-    while (answer.size() < kAcknowledge.size() &&
-           socket.waitForReadyRead(int(deadline.remainingTime())))
-        answer += socket.read(kAcknowledge.size() - answer.size());
+    // Bytes written prove nothing: a stopped copy's socket still takes them.
+    socket.send(kActivate, deadline);
+    QByteArray answer;
+    socket.receive(answer, kAcknowledge.size(), deadline);
     otherCopyResponded_ = answer == kAcknowledge;
     return true;
 }

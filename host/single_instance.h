@@ -1,8 +1,12 @@
 #pragma once
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include "host/unix_socket.h"
+
 #include <QObject>
+
+#include <memory>
+
+class QSocketNotifier;
 
 namespace brevola::host {
 
@@ -60,8 +64,8 @@ private:
     // False when another process holds the lock. A lock that cannot be taken for any other
     // reason does not stop the start: it is logged.
     bool lockDataFolder();
-    void accept(QLocalSocket* peer);
-    void readMessage(QLocalSocket* peer);
+    void listen();
+    void acceptPeers();
 
     QString socketPath_;
     QString lockPath_;
@@ -70,7 +74,9 @@ private:
     int lockDescriptor_ = -1;
     bool dataHeldElsewhere_ = false;
     int peers_ = 0;
-    QLocalServer server_;
+    UnixSocket server_;
+    // Declared after the socket so that it is destroyed before the descriptor closes.
+    std::unique_ptr<QSocketNotifier> incoming_;
     bool otherCopyResponded_ = false;
 };
 

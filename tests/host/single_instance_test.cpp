@@ -15,10 +15,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace brevola;
@@ -70,6 +74,49 @@ struct SingleInstanceTest : ::testing::Test {
     const QString lock = folder.filePath(QStringLiteral("brevola.lock"));
 };
 
+// A listening socket made with the system's calls alone, as a copy of the program that
+// stopped taking connections would leave it. Closed with the object; the file stays.
+class RawListener {
+public:
+    explicit RawListener(const QString& path) {
+        address_.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::copy(name.begin(), name.end(), address_.sun_path);
+        bound =
+            ::bind(descriptor_, generic(), sizeof address_) == 0 && ::listen(descriptor_, 0) == 0;
+    }
+    ~RawListener() {
+        for (const int waiting : queued_)
+            ::close(waiting);
+        ::close(descriptor_);
+    }
+
+    // Connects until the system takes no further connection: none is ever accepted.
+    bool fillQueue() {
+        for (int i = 0; bound && i < 1000; ++i) {
+            queued_.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0));
+            if (::connect(queued_.back(), generic(), sizeof address_) != 0)
+                return errno == EAGAIN;
+        }
+        return false;
+    }
+
+    bool bound = false;
+
+private:
+    const sockaddr* generic() const { return reinterpret_cast<const sockaddr*>(&address_); }
+
+    const int descriptor_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address_{};
+    std::vector<int> queued_;
+};
+
+QStringList warnings;
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg)
+        warnings.append(message);
+}
+
 TEST_F(SingleInstanceTest, ASecondStartAsksTheRunningCopyToShowItself) {
     RunningCopy first(socket, lock);
     ASSERT_TRUE(first.claimed);
@@ -82,14 +129,65 @@ TEST_F(SingleInstanceTest, ASecondStartAsksTheRunningCopyToShowItself) {
 }
 
 TEST_F(SingleInstanceTest, ASocketLeftByACrashedCopyIsTakenOver) {
-    QFile stale(socket);
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.close();
-    RunningCopy instance(socket, lock);
-    EXPECT_TRUE(instance.claimed);
-    SingleInstance later(socket, lock);
-    EXPECT_FALSE(later.claim());
-    EXPECT_TRUE(later.otherCopyResponded());
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> leave;
+    } rows[] = {
+        {"a plain file",
+         [](const QString& path) {
+             QFile stale(path);
+             ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+         }},
+        // What a crash really leaves: the file of a socket nobody listens on any more.
+        {"a socket file", [](const QString& path) { ASSERT_TRUE(RawListener(path).bound); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.leave(socket);
+        ASSERT_TRUE(QFileInfo::exists(socket));
+        RunningCopy instance(socket, lock);
+        EXPECT_TRUE(instance.claimed);
+        SingleInstance later(socket, lock);
+        EXPECT_FALSE(later.claim());
+        EXPECT_TRUE(later.otherCopyResponded());
+    }
+}
+
+TEST_F(SingleInstanceTest, TheSocketIsThisUsersAloneAndGoesWithTheCopy) {
+    // However open the umask, no moment passes in which another user could connect.
+    const mode_t umaskBefore = ::umask(0);
+    std::optional<SingleInstance> running(std::in_place, socket, lock);
+    const bool claimed = running->claim();
+    ::umask(umaskBefore);
+    ASSERT_TRUE(claimed);
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(socket).constData(), &status), 0);
+    EXPECT_TRUE(S_ISSOCK(status.st_mode));
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(status.st_uid, ::getuid());
+
+    running.reset();
+    EXPECT_FALSE(QFileInfo::exists(socket));
+}
+
+TEST_F(SingleInstanceTest, ASocketPathTooLongToAddressOnlyCostsTheHandOver) {
+    // Cut short to what the system can address, the name would be a file in the folder.
+    const QString tooLong = folder.filePath(QString(200, QLatin1Char('s')));
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    SingleInstance first(tooLong, lock);
+    const bool firstClaimed = first.claim();
+    SingleInstance second(tooLong, folder.filePath(QStringLiteral("other.lock")));
+    const bool secondClaimed = second.claim();
+    qInstallMessageHandler(previous);
+
+    EXPECT_TRUE(firstClaimed) << "the program still starts";
+    EXPECT_TRUE(secondClaimed) << "without a socket, a second start opens a second copy";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("brevola.lock"), QStringLiteral("other.lock")}));
+    ASSERT_EQ(warnings.size(), 2) << qPrintable(warnings.join(QLatin1Char('\n')));
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("Cannot listen on")))
+        << qPrintable(warnings.first());
 }
 
 TEST_F(SingleInstanceTest, ACopyFromAnotherSessionOnTheSameDataKeepsItToItself) {
@@ -130,6 +228,88 @@ TEST_F(SingleInstanceTest, ACopyThatTakesTheConnectionButNeverAnswersIsNotRespon
     EXPECT_FALSE(second.claim());
     EXPECT_FALSE(second.otherCopyResponded());
     EXPECT_TRUE(second.refusalText().contains(QStringLiteral("not responding")));
+}
+
+TEST_F(SingleInstanceTest, ACopyTooStuckToTakeConnectionsStillHoldsTheSocket) {
+    // The system queues connections for a copy that no longer accepts them, until its
+    // queue is full; after that a start can only wait.
+    RawListener stuck(socket);
+    ASSERT_TRUE(stuck.fillQueue());
+    struct stat before {};
+    ASSERT_EQ(::lstat(QFile::encodeName(socket).constData(), &before), 0);
+
+    SingleInstance second(socket, lock);
+    EXPECT_FALSE(second.claim());
+    EXPECT_FALSE(second.otherCopyResponded());
+    EXPECT_FALSE(second.dataHeldElsewhere());
+    EXPECT_TRUE(second.refusalText().contains(QStringLiteral("not responding")));
+    struct stat after {};
+    ASSERT_EQ(::lstat(QFile::encodeName(socket).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the stuck copy's socket must stay in place";
+}
+
+TEST_F(SingleInstanceTest, AMessageThatArrivesInPiecesIsAnswered) {
+    RunningCopy running(socket, lock);
+    ASSERT_TRUE(running.claimed);
+    QLocalSocket peer;
+    peer.connectToServer(socket);
+    ASSERT_TRUE(peer.waitForConnected(1000));
+    // A byte at a time, well within the time a peer has for its message.
+    for (const char byte : SingleInstance::kActivate) {
+        peer.write(&byte, 1);
+        ASSERT_TRUE(peer.waitForBytesWritten(1000));
+        QThread::msleep(20);
+    }
+    QByteArray answer;
+    while (answer.size() < SingleInstance::kAcknowledge.size() && peer.waitForReadyRead(2000))
+        answer += peer.readAll();
+    EXPECT_EQ(answer, SingleInstance::kAcknowledge);
+    EXPECT_EQ(running.activations.load(), 1);
+    EXPECT_TRUE(peer.state() == QLocalSocket::UnconnectedState || peer.waitForDisconnected(1000))
+        << "answered, the connection is closed";
+}
+
+TEST_F(SingleInstanceTest, PeersBeyondTheLimitAreClosedAtOnce) {
+    RunningCopy running(socket, lock);
+    ASSERT_TRUE(running.claimed);
+    std::vector<std::unique_ptr<QLocalSocket>> peers;
+    for (int i = 0; i <= SingleInstance::kMaxPeers; ++i) {
+        peers.push_back(std::make_unique<QLocalSocket>());
+        peers.back()->connectToServer(socket);
+        ASSERT_TRUE(peers.back()->waitForConnected(1000));
+    }
+    // The one too many asks too; it is not heard.
+    QLocalSocket& tooMany = *peers.back();
+    tooMany.write(SingleInstance::kActivate);
+    const auto connected = [&peers] {
+        return std::count_if(peers.begin(), peers.end(), [](const auto& peer) {
+            return peer->state() == QLocalSocket::ConnectedState;
+        });
+    };
+    // Well before the waiting ones have used up their time.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&tooMany] { return tooMany.state() == QLocalSocket::UnconnectedState; },
+                        SingleInstance::kIdleTimeoutMs / 2));
+    EXPECT_EQ(connected(), SingleInstance::kMaxPeers);
+    EXPECT_EQ(running.activations.load(), 0);
+}
+
+TEST_F(SingleInstanceTest, PeersThatLeaveFreeTheirPlaceAtOnce) {
+    RunningCopy running(socket, lock);
+    ASSERT_TRUE(running.claimed);
+    for (int i = 0; i < SingleInstance::kMaxPeers; ++i) {
+        QLocalSocket peer;
+        peer.connectToServer(socket);
+        ASSERT_TRUE(peer.waitForConnected(1000));
+        peer.write(SingleInstance::kActivate.left(3));
+        ASSERT_TRUE(peer.waitForBytesWritten(1000));
+    }
+    // Long before the time those peers had for their message is up.
+    QThread::msleep(100);
+    SingleInstance second(socket, lock);
+    EXPECT_FALSE(second.claim());
+    EXPECT_TRUE(second.otherCopyResponded());
+    EXPECT_EQ(running.activations.load(), 1);
 }
 
 TEST_F(SingleInstanceTest, PeersThatDoNotSendTheMessageAreDropped) {
@@ -209,6 +389,39 @@ while True:
     EXPECT_EQ(ours.activations.load(), 1);
     squatter.kill();
     squatter.waitForFinished();
+}
+
+TEST_F(SingleInstanceTest, APeerOfAnotherUserIsNotHeard) {
+    if (::getuid() != 0)
+        GTEST_SKIP() << "needs root to connect as another user";
+    RunningCopy running(socket, lock);
+    ASSERT_TRUE(running.claimed);
+    // Opened up by hand, as a mistaken umask or a shared folder could: the check of who
+    // connected must still hold.
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777)));
+    ASSERT_EQ(::chmod(QFile::encodeName(socket).constData(), 0777), 0);
+    QProcess stranger;
+    stranger.start(QStringLiteral("python3"),
+                   {QStringLiteral("-c"), QStringLiteral(R"(
+import os, socket, sys
+os.setgid(65534); os.setuid(65534)
+peer = socket.socket(socket.AF_UNIX)
+peer.settimeout(float(sys.argv[2]))
+peer.connect(sys.argv[1])
+try:
+    peer.sendall(b"activate\n")
+    print("answer", repr(peer.recv(64)), flush=True)
+except OSError as error:
+    print("answer", type(error).__name__, flush=True)
+)"),
+                    socket, QString::number(SingleInstance::kIdleTimeoutMs / 2000.0)});
+    ASSERT_TRUE(stranger.waitForFinished(10000));
+    const QByteArray output = stranger.readAllStandardOutput().trimmed();
+    EXPECT_TRUE(output.startsWith("answer "))
+        << output.toStdString() << stranger.readAllStandardError().toStdString();
+    EXPECT_FALSE(output.contains("shown")) << output.toStdString();
+    EXPECT_FALSE(output.contains("Timeout")) << "refused at once, not left to time out";
+    EXPECT_EQ(running.activations.load(), 0);
 }
 
 TEST(PrivateFolder, OnlyARealFolderOfThisUserIsUsed) {
