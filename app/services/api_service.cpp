@@ -72,7 +72,7 @@ ApiService::generateAffirmations(QStringList goals, QString perspective,
         throw ApiException(ErrorCodes::insecureServer);
     }
     const HttpOutcome outcome =
-        co_await postJson(network_.get(), server_.endpoint(kGeneratePath), deviceToken_,
+        co_await postJson(network_, server_.endpoint(kGeneratePath), deviceToken_,
                           requestBody(goals, perspective, personalContext), connectTimeout_);
     if (outcome.status == 200)
         co_return resultOf(outcome.body);

@@ -51,18 +51,14 @@ TTSService::TTSService(QString deviceToken, Dependencies dependencies, QObject* 
 }
 
 TTSService::~TTSService() {
-    if (player_)
-        player_->stop();
+    if (output_)
+        output_->stop();
 }
 
-QMediaPlayer& TTSService::audioPlayer() {
-    if (!player_) {
-        output_ = std::make_unique<QAudioOutput>();
-        output_->setVolume(static_cast<float>(volume_));
-        player_ = std::make_unique<QMediaPlayer>();
-        player_->setAudioOutput(output_.get());
-    }
-    return *player_;
+SoundOutput* TTSService::sound() {
+    if (!output_)
+        output_ = makeSoundOutput();
+    return output_.get();
 }
 
 void TTSService::initCacheDir(const std::function<QString()>& supportFolder) {
@@ -156,7 +152,7 @@ QCoro::Task<QByteArray> TTSService::callTTSApi(QString text, TTSVoice voice) {
     body["text"] = text.toStdString();
     body["voice"] = identifier(voice).toStdString();
     const HttpOutcome outcome =
-        co_await postJson(network_.get(), server_.endpoint(kSpeechPath), deviceToken_,
+        co_await postJson(network_, server_.endpoint(kSpeechPath), deviceToken_,
                           QByteArray::fromStdString(body.dump()), std::nullopt);
     if (!outcome.status)
         throw std::runtime_error(outcome.failure.toStdString());
@@ -186,14 +182,13 @@ QCoro::Task<void> TTSService::playAffirmation(QString affirmationId, QString tex
     }
     if (!path)
         co_return;
-    QMediaPlayer& player = audioPlayer();
-    output_->setVolume(static_cast<float>(volume_));
-    // One sound at a time: a new one replaces what is playing. Clearing the source first
-    // makes the player read the file afresh even when it was rewritten under the same name.
-    player.stop();
-    player.setSource(QUrl());
-    player.setSource(QUrl::fromLocalFile(*path));
-    player.play();
+    SoundOutput* output = sound();
+    if (!output)
+        co_return;
+    output->setVolume(volume_);
+    // One sound at a time: a new one replaces what is playing.
+    output->playFile(*path);
+    emit playing(*path);
 }
 
 void TTSService::setVoice(TTSVoice voice) {
@@ -206,7 +201,7 @@ void TTSService::setVolume(double volume) {
         return;
     volume_ = std::clamp(volume, 0.0, 1.0);
     if (output_)
-        output_->setVolume(static_cast<float>(volume_));
+        output_->setVolume(volume_);
     emit changed();
 }
 

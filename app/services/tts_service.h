@@ -1,15 +1,14 @@
 #pragma once
 
 #include "core/app_paths.h"
+#include "core/sound_output.h"
 #include "models/voice.h"
 #include "services/flash/speech_player.h"
 #include "services/network/api_server.h"
 #include "services/network/network_on_demand.h"
 #include "services/speech/audio_cache_index.h"
 
-#include <QAudioOutput>
 #include <QCoroTask>
-#include <QMediaPlayer>
 #include <QObject>
 
 #include <functional>
@@ -70,10 +69,12 @@ public:
     // None when no folder could be set up.
     const std::optional<QString>& cacheFolder() const { return cacheFolder_; }
     // None until something has been played.
-    const QMediaPlayer* player() const { return player_.get(); }
+    const SoundOutput* soundOutput() const { return output_.get(); }
 
 signals:
     void changed();
+    // A file of the cache has been handed to the sound output.
+    void playing(const QString& path);
 
 private:
     void initCacheDir(const std::function<QString()>& supportFolder);
@@ -85,8 +86,9 @@ private:
     QCoro::Task<QByteArray> callTTSApi(QString text, TTSVoice voice);
     QString audioFilePath(const QString& affirmationId, TTSVoice voice) const;
     void setGenerating(bool generating);
-    // Made on first use, so a session without speech never opens the sound system.
-    QMediaPlayer& audioPlayer();
+    // Made on first use, so a session without speech never opens the sound system; none
+    // without the sound module.
+    SoundOutput* sound();
 
     QString deviceToken_;
     ApiServer server_;
@@ -96,8 +98,7 @@ private:
     bool isGenerating_ = false;
     std::optional<QString> cacheFolder_;
     AudioCacheIndex cache_;
-    std::unique_ptr<QAudioOutput> output_;
-    std::unique_ptr<QMediaPlayer> player_;
+    std::unique_ptr<SoundOutput> output_;
     SystemVoicePlayer* systemVoice_ = nullptr;
     // Last, so it goes first: a request it drops on the way out ends while every other
     // member is still there.

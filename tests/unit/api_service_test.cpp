@@ -228,20 +228,21 @@ TEST_P(ApiServerAddress, HttpsAnywherePlainHttpOnlyToThisMachine) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, ApiServerAddress,
-                         ::testing::Values(AddressCase{"https://api.example.org", true},
-                                           AddressCase{"https://api.example.org:8443/", true},
-                                           AddressCase{"http://127.0.0.1:8080", true},
-                                           AddressCase{"http://127.4.5.6", true},
-                                           AddressCase{"http://localhost:9000", true},
-                                           AddressCase{"http://[::1]:9000", true},
-                                           AddressCase{"http://api.example.org", false},
-                                           AddressCase{"http://192.168.1.20:8080", false},
-                                           AddressCase{"http://127.0.0.1.example.org", false},
-                                           AddressCase{"ftp://127.0.0.1", false},
-                                           AddressCase{"https://", false},
-                                           AddressCase{"https://x.org/?key=1", false},
-                                           AddressCase{"just words", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, ApiServerAddress,
+    ::testing::Values(
+        AddressCase{"https://api.example.org", true},
+        AddressCase{"https://api.example.org:8443/", true},
+        AddressCase{"http://127.0.0.1:8080", true}, AddressCase{"http://127.4.5.6", true},
+        AddressCase{"http://localhost:9000", true}, AddressCase{"http://[::1]:9000", true},
+        AddressCase{"http://LOCALHOST", true}, AddressCase{"http://127.1", true},
+        AddressCase{"http://[::ffff:127.0.0.1]", true}, AddressCase{"http://[::2]", false},
+        AddressCase{"http://[::ffff:10.0.0.1]", false}, AddressCase{"http://128.0.0.1", false},
+        AddressCase{"http://api.example.org", false},
+        AddressCase{"http://192.168.1.20:8080", false},
+        AddressCase{"http://127.0.0.1.example.org", false}, AddressCase{"ftp://127.0.0.1", false},
+        AddressCase{"https://", false}, AddressCase{"https://x.org/?key=1", false},
+        AddressCase{"just words", false}));
 
 TEST(ApiServerAddress, EnvironmentOverridesTheBuildSettingAndTrailingSlashIsDropped) {
     const QByteArray saved = qgetenv(ApiServer::kOverrideVariable);

@@ -8,7 +8,6 @@
 #include "support/service_stack.h"
 #include "support/wait_for.h"
 
-#include <QAudioOutput>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -48,13 +47,19 @@ struct Speech : ::testing::Test {
     ApiTestServer server;
     QTemporaryDir root;
     FakeClock clock{localTime(2025, 3, 1, 9, 15, 2, 123)};
+    // The file the service last handed to the sound output.
+    QString played;
     std::unique_ptr<TTSService> service = start();
 
     // A service as start-up makes it, reading whatever the cache folder holds.
     std::unique_ptr<TTSService> start(std::optional<ApiServer> at = std::nullopt) {
-        return std::make_unique<TTSService>(
+        auto made = std::make_unique<TTSService>(
             kToken, TTSService::Dependencies{at.value_or(server.server()), clock,
                                              [this] { return root.path(); }});
+        played.clear();
+        QObject::connect(made.get(), &TTSService::playing,
+                         [this](const QString& path) { played = path; });
+        return made;
     }
     QString folder() const { return root.path() + QStringLiteral("/tts_cache"); }
     QString fileFor(const QString& key) const {
@@ -67,9 +72,6 @@ struct Speech : ::testing::Test {
     }
     void play(const QString& id, const QString& text = "I am calm") {
         test::waitFor(service->playAffirmation(id, text));
-    }
-    QString playing() const {
-        return service->player() ? service->player()->source().toLocalFile() : QString();
     }
     qsizetype speechRequests() const { return server.requestsTo(TTSService::kSpeechPath).size(); }
 };
@@ -119,7 +121,7 @@ TEST_F(Speech, EntryWhoseFileWasDeletedIsMadeAgain) {
 
     EXPECT_EQ(speechRequests(), 3);
     EXPECT_EQ(readAll(path), ApiTestServer::speechSample());
-    EXPECT_EQ(playing(), path);
+    EXPECT_EQ(played, path);
     // Rewritten with the entry in its old place.
     EXPECT_EQ(readAll(indexPath()), indexBefore);
 }
@@ -130,12 +132,12 @@ TEST_F(Speech, SwitchingVoicesAsksAgainAndSwitchingBackPlaysTheOldFile) {
     play(QStringLiteral("a1"));
     ASSERT_EQ(speechRequests(), 2);
     EXPECT_EQ(server.requests().last().json()["voice"], "calm");
-    EXPECT_EQ(playing(), fileFor(QStringLiteral("a1_calm")));
+    EXPECT_EQ(played, fileFor(QStringLiteral("a1_calm")));
 
     service->setVoice(TTSVoice::whisper);
     play(QStringLiteral("a1"));
     EXPECT_EQ(speechRequests(), 2);
-    EXPECT_EQ(playing(), fileFor(QStringLiteral("a1_whisper")));
+    EXPECT_EQ(played, fileFor(QStringLiteral("a1_whisper")));
 }
 
 TEST_F(Speech, VoiceIsTakenWhenGenerationStarts) {
@@ -251,7 +253,7 @@ TEST_F(Speech, FailuresGiveNoAudioAndEndTheBusyState) {
         EXPECT_FALSE(QFile::exists(fileFor(QStringLiteral("a1_whisper"))));
         EXPECT_FALSE(QFile::exists(indexPath()));
         play(QStringLiteral("a1"));
-        EXPECT_EQ(playing(), QString());
+        EXPECT_EQ(played, QString());
     }
 }
 
@@ -277,9 +279,9 @@ TEST_F(Speech, VolumeIsKeptWithinZeroAndOneAndAppliedToThePlayer) {
         EXPECT_DOUBLE_EQ(service->volume(), row.kept) << row.given;
     }
     play(QStringLiteral("a1"));
-    EXPECT_FLOAT_EQ(service->player()->audioOutput()->volume(), 0.3f);
+    EXPECT_DOUBLE_EQ(service->soundOutput()->volume(), 0.3);
     service->setVolume(0.8);
-    EXPECT_FLOAT_EQ(service->player()->audioOutput()->volume(), 0.8f) << "applied at once";
+    EXPECT_DOUBLE_EQ(service->soundOutput()->volume(), 0.8) << "applied at once";
 }
 
 TEST(SpokenFlash, ReachesTheServerOnceAndTheSecondFlashPlaysFromTheCache) {
@@ -289,21 +291,19 @@ TEST(SpokenFlash, ReachesTheServerOnceAndTheSecondFlashPlaysFromTheCache) {
     stack.overlay.setSpeechPlayer(&network.speech);
     stack.seed({.content = QStringLiteral("I finish what I start")});
     const QString audio = network.cacheRoot.path() + QStringLiteral("/tts_cache/a1_whisper.mp3");
-    const auto playing = [&network] {
-        const QMediaPlayer* player = network.speech.player();
-        return player ? player->source().toLocalFile() : QString();
-    };
+    QSignalSpy played(&network.speech, &TTSService::playing);
 
     test::waitFor(stack.overlay.start());
     stack.timers.advance(OverlayService::kFirstTickDelay);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return playing() == audio; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return played.size() == 1; }));
+    EXPECT_EQ(played.first().first().toString(), audio);
     ASSERT_EQ(network.server.requests().size(), 1);
     EXPECT_EQ(network.server.requests().first().json()["text"], "I finish what I start");
 
-    QSignalSpy sources(network.speech.player(), &QMediaPlayer::sourceChanged);
     stack.timers.advance(std::chrono::milliseconds(*stack.timers.nextOneShotIn()));
     stack.timers.advance(std::chrono::milliseconds(*stack.timers.nextOneShotIn()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return playing() == audio && !sources.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return played.size() == 2; }));
+    EXPECT_EQ(played.last().first().toString(), audio);
     EXPECT_EQ(network.server.requests().size(), 1) << "the second flash plays from the cache";
     test::waitFor(stack.overlay.stop());
 }
@@ -344,7 +344,7 @@ TEST_F(Speech, OnlyPlainFilesOfTheCacheFolderArePlayed) {
     // The pipe's audio is made anew: the new file takes the pipe's place.
     play(QStringLiteral("pipe"));
     EXPECT_EQ(speechRequests(), 1);
-    EXPECT_EQ(playing(), fileFor(QStringLiteral("pipe_whisper")));
+    EXPECT_EQ(played, fileFor(QStringLiteral("pipe_whisper")));
     EXPECT_TRUE(QFileInfo(fileFor(QStringLiteral("pipe_whisper"))).isFile());
     EXPECT_EQ(readAll(outside), "audio");
 }

@@ -164,11 +164,11 @@ TEST_F(SpeechSection, SampleIsMadeOnceForThePerspectiveAndVoiceThenPlayedFromThe
     ASSERT_TRUE(QTest::qWaitFor([&] { return playButton()->text() == QStringLiteral("Play"); }));
     EXPECT_TRUE(playButton()->isEnabled());
 
+    QSignalSpy played(&network.speech, &TTSService::playing);
     QTest::mouseClick(playButton(), Qt::LeftButton);
     const QString file = cacheFile(QStringLiteral("test_preview_Second Person_calm.mp3"));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return network.speech.player() && network.speech.player()->source().toLocalFile() == file;
-    }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !played.isEmpty(); }));
+    EXPECT_EQ(played.first().first().toString(), file);
     ASSERT_EQ(network.server.requests().size(), 1);
     const nlohmann::ordered_json body = network.server.requests().first().json();
     EXPECT_EQ(body["text"], "You trust your judgment and decisions");

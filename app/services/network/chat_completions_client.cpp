@@ -7,8 +7,6 @@
 #include "services/network/json_body.h"
 #include "services/network/model_server.h"
 
-#include <QNetworkRequest>
-
 #include <nlohmann/json.hpp>
 
 namespace brevola {
@@ -58,7 +56,7 @@ ApiException failureOf(const HttpOutcome& outcome, const ModelServerConfig& conf
     if (!outcome.status) {
         if (outcome.timedOut)
             return ApiException(Codes::timedOut);
-        if (outcome.error == QNetworkReply::ConnectionRefusedError)
+        if (outcome.refused)
             return ApiException(Codes::refused);
         return ApiException(Codes::unreachable);
     }
@@ -85,7 +83,7 @@ QString describe(const HttpOutcome& outcome) {
 ConnectionCheck unanswered(const HttpOutcome& outcome) {
     if (outcome.timedOut)
         return ConnectionCheck::timedOut;
-    if (outcome.error == QNetworkReply::ConnectionRefusedError)
+    if (outcome.refused)
         return ConnectionCheck::refused;
     return ConnectionCheck::notReachable;
 }
@@ -135,17 +133,17 @@ QCoro::Task<HttpOutcome> ChatCompletionsClient::send(const ModelServer& server, 
                                                      const QString& apiKey,
                                                      std::optional<QByteArray> body,
                                                      std::chrono::milliseconds answerTimeout) {
-    QNetworkRequest request(server.endpoint(path));
-    if (body)
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-                          QByteArrayLiteral("application/json"));
+    HttpRequest request{.url = server.endpoint(path),
+                        .postBody = std::move(body),
+                        // A redirect would carry the key to a server the user never named.
+                        .followsRedirects = false,
+                        .timeouts = {.connect = timeouts_.connect, .answer = answerTimeout}};
+    if (request.postBody)
+        request.headers.append(
+            {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
     if (!apiKey.isEmpty())
-        request.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + apiKey.toUtf8());
-    // A redirect would carry the key to a server the user never named.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    const HttpTimeouts timeouts{.connect = timeouts_.connect, .answer = answerTimeout};
-    co_return co_await exchange(network_.get(), std::move(request), std::move(body), timeouts);
+        request.headers.append({QByteArrayLiteral("Authorization"), "Bearer " + apiKey.toUtf8()});
+    co_return co_await network_.exchange(std::move(request));
 }
 
 QCoro::Task<GenerationResult>

@@ -2,7 +2,6 @@
 
 #include "services/api_service.h"
 #include "services/network/connection_check.h"
-#include "services/network/http_exchange.h"
 #include "services/network/network_on_demand.h"
 
 #include <QCoroTask>

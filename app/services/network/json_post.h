@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/network/http_exchange.h"
+#include "services/network/network_on_demand.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -10,14 +10,12 @@
 #include <chrono>
 #include <optional>
 
-class QNetworkAccessManager;
-
 namespace brevola {
 
 // POSTs a JSON body to the API server with the installation's device token. With a
 // connect time-out, a connection that is not set up in time (the request not yet sent)
 // is given up; once the request is on its way the answer may take as long as it takes.
-QCoro::Task<HttpOutcome> postJson(QNetworkAccessManager& network, QUrl url, QString deviceToken,
+QCoro::Task<HttpOutcome> postJson(NetworkOnDemand& network, QUrl url, QString deviceToken,
                                   QByteArray body,
                                   std::optional<std::chrono::milliseconds> connectTimeout);
 

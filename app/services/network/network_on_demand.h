@@ -1,24 +1,28 @@
 #pragma once
 
-#include <QNetworkAccessManager>
+#include "services/network/http_transport.h"
 
 #include <memory>
 
 namespace brevola {
 
-// A network access manager made when the first request goes out. Most sessions never send
-// one, and making a manager brings in much of Qt's network code: about a megabyte resident
-// for nothing.
+// The transport of one client, made when its first request goes out. It comes from the
+// network module, opened then: most sessions never send a request, and the network library
+// with what it brings along (Kerberos, the proxy library, the resolver) is nearly 2 MB
+// resident for nothing.
 class NetworkOnDemand {
 public:
-    QNetworkAccessManager& get() {
-        if (!manager_)
-            manager_ = std::make_unique<QNetworkAccessManager>();
-        return *manager_;
-    }
+    NetworkOnDemand();
+    ~NetworkOnDemand();
+    NetworkOnDemand(const NetworkOnDemand&) = delete;
+    NetworkOnDemand& operator=(const NetworkOnDemand&) = delete;
+
+    // Requests still open when this goes away end as dropped. Without the module every
+    // request fails, saying why.
+    QCoro::Task<HttpOutcome> exchange(HttpRequest request);
 
 private:
-    std::unique_ptr<QNetworkAccessManager> manager_;
+    std::unique_ptr<HttpTransport> transport_;
 };
 
 } // namespace brevola

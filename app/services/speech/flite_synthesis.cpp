@@ -68,9 +68,8 @@ std::optional<SynthesisedSpeech> synthesiseWithFlite(const QString& text) {
     if (!wave)
         return std::nullopt;
     SynthesisedSpeech speech;
-    speech.format.setSampleRate(wave->sample_rate);
-    speech.format.setChannelCount(wave->num_channels);
-    speech.format.setSampleFormat(QAudioFormat::Int16);
+    speech.sampleRate = wave->sample_rate;
+    speech.channels = wave->num_channels;
     const qsizetype bytes =
         qsizetype(wave->num_samples) * wave->num_channels * qsizetype(sizeof(short));
     if (bytes > 0)

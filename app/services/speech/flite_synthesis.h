@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QString>
 
@@ -8,9 +7,10 @@
 
 namespace brevola {
 
-// A spoken text as raw samples, ready for an audio sink.
+// A spoken text as raw 16-bit samples, ready for a sound output.
 struct SynthesisedSpeech {
-    QAudioFormat format;
+    int sampleRate = 0;
+    int channels = 0;
     QByteArray samples;
 };
 

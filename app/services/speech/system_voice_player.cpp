@@ -3,7 +3,6 @@
 #include "core/logging.h"
 #include "services/speech/flite_synthesis.h"
 
-#include <QMediaDevices>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -20,9 +19,8 @@ QString SystemVoicePlayer::preferredEngine(const QStringList& available) {
 
 SystemVoicePlayer::SystemVoicePlayer(QObject* parent) : QObject(parent) {}
 
-SystemVoicePlayer::~SystemVoicePlayer() {
-    stopFlite();
-}
+// The sound output stops what it plays as it goes.
+SystemVoicePlayer::~SystemVoicePlayer() = default;
 
 QTextToSpeech* SystemVoicePlayer::dispatcher() {
     if (dispatcherChecked_)
@@ -70,52 +68,28 @@ QCoro::Task<void> SystemVoicePlayer::playAffirmation(QString affirmationId, QStr
 }
 
 void SystemVoicePlayer::playFlite(SynthesisedSpeech speech) {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        qCWarning(lcSpeech).noquote() << "[SystemVoicePlayer] There is no sound device.";
-        return;
+    if (!fliteOutput_) {
+        fliteOutput_ = makeSoundOutput();
+        if (!fliteOutput_)
+            return;
+        fliteOutput_->setListener([this](SoundOutput::State state, const QString& failure) {
+            followFlite(state, failure);
+        });
     }
-    fliteAudio_ = std::make_unique<QBuffer>();
-    fliteAudio_->setData(speech.samples);
-    fliteAudio_->open(QIODevice::ReadOnly);
-    // Pulled by the sink as it plays, so the sound server's buffer never overflows.
-    fliteSink_ = std::make_unique<QAudioSink>(device, speech.format);
-    fliteSink_->setVolume(volume_);
-    connect(fliteSink_.get(), &QAudioSink::stateChanged, this, &SystemVoicePlayer::followSink);
-    fliteSink_->start(fliteAudio_.get());
-    if (fliteSink_->error() != QAudio::NoError)
-        qCWarning(lcSpeech).noquote() << "[SystemVoicePlayer] The sound device refused Flite's"
-                                      << "speech, error" << fliteSink_->error();
+    fliteOutput_->setVolume(volume_);
+    fliteOutput_->playSamples(std::move(speech.samples), speech.sampleRate, speech.channels);
 }
 
-void SystemVoicePlayer::followSink(QAudio::State state) {
-    switch (state) {
-    case QAudio::ActiveState:
-        emit stateChanged(QTextToSpeech::Speaking);
-        break;
-    case QAudio::IdleState:
-        // Everything has been played: the buffer holds the whole text.
-        fliteSink_->stop();
-        break;
-    case QAudio::StoppedState:
-        if (fliteSink_->error() != QAudio::NoError)
-            qCWarning(lcSpeech).noquote()
-                << "[SystemVoicePlayer] Playing Flite's speech failed, error"
-                << fliteSink_->error();
-        emit stateChanged(QTextToSpeech::Ready);
-        break;
-    case QAudio::SuspendedState:
-        break;
-    }
+void SystemVoicePlayer::followFlite(SoundOutput::State state, const QString& failure) {
+    if (!failure.isEmpty())
+        qCWarning(lcSpeech).noquote() << "[SystemVoicePlayer] Flite's speech:" << failure;
+    emit stateChanged(state == SoundOutput::State::playing ? QTextToSpeech::Speaking
+                                                           : QTextToSpeech::Ready);
 }
 
 void SystemVoicePlayer::stopFlite() {
-    if (fliteSink_) {
-        fliteSink_->disconnect(this);
-        fliteSink_->stop();
-    }
-    fliteSink_.reset();
-    fliteAudio_.reset();
+    if (fliteOutput_)
+        fliteOutput_->stop();
 }
 
 void SystemVoicePlayer::setVolume(double volume) {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/sound_output.h"
 #include "services/flash/speech_player.h"
 
-#include <QAudioSink>
-#include <QBuffer>
 #include <QLocale>
 #include <QObject>
 #include <QStringList>
@@ -52,13 +51,12 @@ private:
     void speakLanguage();
     void stopFlite();
     void playFlite(SynthesisedSpeech speech);
-    void followSink(QAudio::State state);
+    void followFlite(SoundOutput::State state, const QString& failure);
 
     std::unique_ptr<QTextToSpeech> dispatcher_;
     bool dispatcherChecked_ = false;
-    // The buffer outlives the sink that reads it.
-    std::unique_ptr<QBuffer> fliteAudio_;
-    std::unique_ptr<QAudioSink> fliteSink_;
+    // Made with Flite's first text.
+    std::unique_ptr<SoundOutput> fliteOutput_;
     // Counts texts, so a text made after a newer one started is dropped.
     quint64 fliteTexts_ = 0;
     double volume_ = 0.5;

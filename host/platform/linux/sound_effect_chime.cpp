@@ -1,16 +1,12 @@
 #include "host/platform/linux/sound_effect_chime.h"
 
-#include <QUrl>
-
 namespace brevola::host {
 
 void SoundEffectChime::play() {
-    if (!effect_) {
-        effect_ = std::make_unique<QSoundEffect>();
-        effect_->setSource(source());
-        effect_->setVolume(0.6f);
-    }
-    effect_->play();
+    if (!effect_)
+        effect_ = makeSoundEffect(source(), 0.6);
+    if (effect_)
+        effect_->play();
 }
 
 const QUrl& SoundEffectChime::source() {

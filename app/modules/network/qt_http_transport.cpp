@@ -1,11 +1,11 @@
-#include "services/network/http_exchange.h"
+#include "modules/network/qt_http_transport.h"
 
 #include "build_settings.h"
-#include "core/logging.h"
-#include "services/network/network_failure_text.h"
-#include "services/network/one_shot_body.h"
+#include "modules/network/network_failure_text.h"
+#include "modules/network/one_shot_body.h"
 
-#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
 
@@ -64,10 +64,19 @@ bool sameOrigin(const QUrl& from, const QUrl& to) {
 
 // Only what HTTP needs and who is asking: Qt would add "Mozilla/5.0" and the system's
 // languages otherwise.
-void identify(QNetworkRequest& request) {
+QNetworkRequest requestFor(const HttpRequest& wanted) {
+    QNetworkRequest request(wanted.url);
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QByteArrayLiteral("Brevola/" BREVOLA_VERSION));
     request.setRawHeader(QByteArrayLiteral("Accept-Language"), QByteArrayLiteral("*"));
+    for (const auto& [name, value] : wanted.headers)
+        request.setRawHeader(name, value);
+    // HTTP/1.1 tells reliably when the request has been sent, which ends the connect time.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         wanted.followsRedirects ? QNetworkRequest::UserVerifiedRedirectPolicy
+                                                 : QNetworkRequest::ManualRedirectPolicy);
+    return request;
 }
 
 QNetworkReply* send(QNetworkAccessManager& network, QNetworkRequest& request,
@@ -84,24 +93,13 @@ QNetworkReply* send(QNetworkAccessManager& network, QNetworkRequest& request,
 
 } // namespace
 
-QCoro::Task<HttpOutcome> exchange(QNetworkAccessManager& network, QNetworkRequest request,
-                                  std::optional<QByteArray> postBody, HttpTimeouts timeouts) {
-    // HTTP/1.1 tells reliably when the request has been sent, which ends the connect time.
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    identify(request);
-    // Redirects are followed only within the server's origin: whatever the request carries
-    // (the device token, a key) is for that server alone. A caller may follow none.
-    const bool checksRedirects =
-        !request.attribute(QNetworkRequest::RedirectPolicyAttribute).isValid();
-    if (checksRedirects)
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::UserVerifiedRedirectPolicy);
-
-    QPointer<QNetworkReply> reply = send(network, request, std::move(postBody));
+QCoro::Task<HttpOutcome> QtHttpTransport::exchange(HttpRequest wanted) {
+    QNetworkRequest request = requestFor(wanted);
+    QPointer<QNetworkReply> reply = send(network_, request, std::move(wanted.postBody));
     std::optional<QUrl> refusedRedirect;
-    if (checksRedirects)
+    if (wanted.followsRedirects)
         QObject::connect(reply, &QNetworkReply::redirected, reply,
-                         [&refusedRedirect, reply, origin = request.url()](const QUrl& target) {
+                         [&refusedRedirect, reply, origin = wanted.url](const QUrl& target) {
                              if (sameOrigin(origin, target)) {
                                  emit reply->redirectAllowed();
                                  return;
@@ -112,30 +110,25 @@ QCoro::Task<HttpOutcome> exchange(QNetworkAccessManager& network, QNetworkReques
     bool timedOut = false;
     QTimer connectTimer;
     QTimer answerTimer;
-    limit(connectTimer, reply, timedOut, timeouts.connect);
+    limit(connectTimer, reply, timedOut, wanted.timeouts.connect);
     QObject::connect(reply, &QNetworkReply::requestSent, &connectTimer, &QTimer::stop);
-    if (timeouts.answer)
+    if (const auto answerTime = wanted.timeouts.answer)
         QObject::connect(reply, &QNetworkReply::requestSent, &answerTimer,
-                         [&answerTimer, &timedOut, reply, time = timeouts.answer] {
-                             limit(answerTimer, reply, timedOut, time);
+                         [&answerTimer, &timedOut, reply, answerTime] {
+                             limit(answerTimer, reply, timedOut, answerTime);
                          });
     co_await ReplyEnd(reply);
 
     HttpOutcome outcome;
     if (!reply) {
         outcome.dropped = true;
-        outcome.error = QNetworkReply::OperationCanceledError;
         outcome.failure = QStringLiteral("the request was dropped");
         co_return outcome;
     }
     if (refusedRedirect) {
         const QUrl shown = refusedRedirect->adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery |
                                                      QUrl::RemoveFragment);
-        qCWarning(lcNetwork).noquote()
-            << "[Network] Not following a redirect from"
-            << request.url().toDisplayString(QUrl::RemovePath | QUrl::RemoveQuery)
-            << "to another server:" << shown.toDisplayString();
-        outcome.error = QNetworkReply::InsecureRedirectError;
+        outcome.refusedRedirect = shown;
         outcome.failure = QStringLiteral("the server redirected to another server, %1")
                               .arg(shown.toDisplayString());
         reply->deleteLater();
@@ -148,8 +141,8 @@ QCoro::Task<HttpOutcome> exchange(QNetworkAccessManager& network, QNetworkReques
         outcome.body = reply->readAll();
     outcome.timedOut = timedOut || reply->error() == QNetworkReply::TimeoutError;
     if (!outcome.status) {
-        outcome.error = reply->error();
-        outcome.failure = networkFailureText(outcome.error, request.url());
+        outcome.refused = reply->error() == QNetworkReply::ConnectionRefusedError;
+        outcome.failure = networkFailureText(reply->error(), wanted.url);
     }
     reply->deleteLater();
     co_return outcome;

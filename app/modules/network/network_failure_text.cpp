@@ -1,4 +1,4 @@
-#include "services/network/network_failure_text.h"
+#include "modules/network/network_failure_text.h"
 
 #include <QMetaEnum>
 

@@ -1,4 +1,4 @@
-#include "services/network/one_shot_body.h"
+#include "modules/network/one_shot_body.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,10 +1,9 @@
-#include "services/network/http_exchange.h"
+#include "services/network/network_on_demand.h"
 #include "support/api_test_server.h"
 #include "support/wait_for.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QNetworkAccessManager>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -25,17 +24,16 @@ struct GermanQtTexts {
     bool loaded = false;
 };
 
-TEST(HttpExchange, AFailureIsToldInEnglishWhateverTheInterfaceLanguage) {
+TEST(NetworkOnDemand, AFailureIsToldInEnglishWhateverTheInterfaceLanguage) {
     GermanQtTexts german;
     ASSERT_TRUE(german.loaded) << "qtbase_de.qm is missing (qt6-translations-l10n)";
     const QUrl refused(test::ApiTestServer::refusedBaseUrl());
-    QNetworkAccessManager network;
+    NetworkOnDemand network;
 
-    const HttpOutcome outcome =
-        test::waitFor(exchange(network, QNetworkRequest(refused), std::nullopt, {}));
+    const HttpOutcome outcome = test::waitFor(network.exchange({.url = refused}));
 
     EXPECT_EQ(outcome.status, std::nullopt);
-    EXPECT_EQ(outcome.error, QNetworkReply::ConnectionRefusedError);
+    EXPECT_TRUE(outcome.refused);
     EXPECT_EQ(outcome.failure,
               QStringLiteral("the connection was refused (127.0.0.1:%1)").arg(refused.port()));
 }
