@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QIODevice>
 
@@ -22,8 +23,8 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    QByteArray bytes_;
-    qint64 consumed_ = 0;
+    // Read through a buffer: the copying then happens in Qt, whose calls are fortified.
+    QBuffer bytes_;
 };
 
 } // namespace brevola
