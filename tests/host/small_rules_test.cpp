@@ -4,8 +4,10 @@
 #include "host/platform/linux/platform_choice.h"
 #include "host_support/x_server.h"
 
+#include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
@@ -160,7 +162,26 @@ TEST(PipeWireScreenCast, VideoSourcesThatAreNoCamera) {
 }
 
 TEST(PipeWireScreenCast, WithoutADaemonItAnswersFalse) {
-    // The test's runtime folder has no PipeWire socket.
-    PipeWireScreenCastDetector detector;
-    EXPECT_FALSE(detector.isScreenCastActive());
+    // No socket at all, and a file where the socket would be that nobody answers on (a
+    // daemon that crashed): neither keeps the program from answering.
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray saved = qgetenv("PIPEWIRE_RUNTIME_DIR");
+    const auto restore = qScopeGuard([&saved] {
+        if (saved.isNull())
+            qunsetenv("PIPEWIRE_RUNTIME_DIR");
+        else
+            qputenv("PIPEWIRE_RUNTIME_DIR", saved);
+    });
+    qputenv("PIPEWIRE_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    for (const bool staleSocket : {false, true}) {
+        SCOPED_TRACE(staleSocket ? "a stale socket file" : "no socket");
+        if (staleSocket) {
+            QFile stale(runtime.filePath(QStringLiteral("pipewire-0")));
+            ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        }
+        PipeWireScreenCastDetector detector;
+        EXPECT_FALSE(detector.isScreenCastActive());
+        EXPECT_FALSE(detector.isScreenCastActive());
+    }
 }

@@ -2,6 +2,9 @@
 
 #include "core/logging.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <pipewire/impl.h>
 #include <pipewire/pipewire.h>
 
@@ -21,6 +24,18 @@ QHash<QString, QString> toHash(const spa_dict* dict) {
     spa_dict_for_each(item, dict)
         properties.insert(QString::fromUtf8(item->key), QString::fromUtf8(item->value));
     return properties;
+}
+
+// Where the PipeWire library looks for its daemon's socket: the remote's name (pipewire-0
+// unless PIPEWIRE_REMOTE says otherwise) in the first runtime folder set.
+QString daemonSocketPath() {
+    const QString name = qEnvironmentVariable("PIPEWIRE_REMOTE", QStringLiteral("pipewire-0"));
+    if (QDir::isAbsolutePath(name))
+        return name;
+    for (const char* folder : {"PIPEWIRE_RUNTIME_DIR", "XDG_RUNTIME_DIR", "USERPROFILE"})
+        if (const QString path = qEnvironmentVariable(folder); !path.isEmpty())
+            return QDir(path).filePath(name);
+    return {};
 }
 
 } // namespace
@@ -146,9 +161,16 @@ PipeWireScreenCastDetector::~PipeWireScreenCastDetector() = default;
 
 bool PipeWireScreenCastDetector::isScreenCastActive() {
     // Connected on the first question, not at start; without a daemon the attempt is not
-    // repeated, and its thread and modules go again at once.
+    // repeated, and its thread and modules go again at once. Without its socket (desktops
+    // that play sound through PulseAudio alone) the library is not even set up, which
+    // keeps its plugins and thread, some 1.5 MB, out of the program.
     if (!connectionTried_) {
         connectionTried_ = true;
+        const QString socket = daemonSocketPath();
+        if (socket.isEmpty() || !QFileInfo::exists(socket)) {
+            qCDebug(lcHost) << "[ScreenCastDetector] No PipeWire socket; screen casts go unnoticed";
+            return false;
+        }
         graph_ = std::make_unique<Graph>();
         if (!graph_->connect()) {
             qCDebug(lcHost) << "[ScreenCastDetector] No PipeWire daemon; screen casts go unnoticed";
