@@ -6,12 +6,16 @@
 namespace brevola {
 namespace {
 
+// Looked up once: without the module, every sound after the first stays silent unlogged.
 template <typename Make> Make* soundModuleFunction(const char* name) {
-    QString failure;
-    auto* make = ownModuleFunction<Make>(kSoundModule, name, failure);
-    if (!make)
-        qCWarning(lcSpeech).noquote()
-            << "[Sound] The sound module could not be opened, so nothing is heard:" << failure;
+    static Make* const make = [name] {
+        QString failure;
+        auto* found = ownModuleFunction<Make>(kSoundModule, name, failure);
+        if (!found)
+            qCWarning(lcSpeech).noquote()
+                << "[Sound] The sound module could not be opened, so nothing is heard:" << failure;
+        return found;
+    }();
     return make;
 }
 

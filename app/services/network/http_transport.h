@@ -48,9 +48,9 @@ struct HttpOutcome {
     QString failure{};
 };
 
-// Sends requests and waits for their whole answers. The program's one transport lives in a
-// module of its own (see NetworkOnDemand), so that the network library is loaded only when
-// the first request goes out.
+// Sends requests and waits for their whole answers. Transports come from a module of their
+// own (see NetworkOnDemand), so that the network library is loaded only when the first
+// request goes out.
 class HttpTransport {
 public:
     virtual ~HttpTransport() = default;

@@ -8,6 +8,7 @@
 #include <pipewire/impl.h>
 #include <pipewire/pipewire.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -26,16 +27,22 @@ QHash<QString, QString> toHash(const spa_dict* dict) {
     return properties;
 }
 
-// Where the PipeWire library looks for its daemon's socket: the remote's name (pipewire-0
-// unless PIPEWIRE_REMOTE says otherwise) in the first runtime folder set.
-QString daemonSocketPath() {
+// Whether a PipeWire daemon's socket lies where the library may look for one: the remote's
+// name (pipewire-0 unless PIPEWIRE_REMOTE says otherwise) in a runtime folder or in the
+// system-wide one. A list of remotes is not worth reading: then it is simply tried.
+bool daemonSocketMayExist() {
     const QString name = qEnvironmentVariable("PIPEWIRE_REMOTE", QStringLiteral("pipewire-0"));
+    if (name.startsWith(QLatin1Char('[')))
+        return true;
     if (QDir::isAbsolutePath(name))
-        return name;
+        return QFileInfo::exists(name);
+    QStringList folders{QStringLiteral("/run/pipewire")};
     for (const char* folder : {"PIPEWIRE_RUNTIME_DIR", "XDG_RUNTIME_DIR", "USERPROFILE"})
         if (const QString path = qEnvironmentVariable(folder); !path.isEmpty())
-            return QDir(path).filePath(name);
-    return {};
+            folders.append(path);
+    return std::any_of(folders.cbegin(), folders.cend(), [&name](const QString& folder) {
+        return QFileInfo::exists(QDir(folder).filePath(name));
+    });
 }
 
 } // namespace
@@ -166,8 +173,7 @@ bool PipeWireScreenCastDetector::isScreenCastActive() {
     // keeps its plugins and thread, some 1.5 MB, out of the program.
     if (!connectionTried_) {
         connectionTried_ = true;
-        const QString socket = daemonSocketPath();
-        if (socket.isEmpty() || !QFileInfo::exists(socket)) {
+        if (!daemonSocketMayExist()) {
             qCDebug(lcHost) << "[ScreenCastDetector] No PipeWire socket; screen casts go unnoticed";
             return false;
         }
