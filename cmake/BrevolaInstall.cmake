@@ -16,9 +16,8 @@ set(BREVOLA_LINUX_ASSETS ${CMAKE_SOURCE_DIR}/assets/linux)
 
 set_target_properties(brevola PROPERTIES INSTALL_RPATH "$ORIGIN/../${BREVOLA_PRIVATE_LIBDIR}")
 install(TARGETS brevola RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The library opens its modules from its own folder.
-set_target_properties(brevola_app PROPERTIES INSTALL_RPATH "$ORIGIN")
-# A library is loaded, not run: no execute bit.
+# The modules go beside the library, which opens them from its own folder. A library is
+# loaded, not run: no execute bit.
 install(TARGETS brevola_app brevola_network brevola_sound
     LIBRARY DESTINATION ${BREVOLA_PRIVATE_LIBDIR}
     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
