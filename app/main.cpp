@@ -16,7 +16,7 @@
 #include "services/desktop_bus_service.h"
 #include "services/generation_service.h"
 #include "services/overlay_service.h"
-#include "services/secrets/keychain_secret_store.h"
+#include "services/secrets/desktop_secret_store.h"
 #include "services/settings_service.h"
 #include "services/speech/system_voice_player.h"
 #include "services/storage/daily_backup.h"
@@ -57,7 +57,7 @@ struct Runtime {
     std::unique_ptr<TTSService> speech;
     std::unique_ptr<TrayService> tray;
     std::unique_ptr<ApiService> api;
-    KeychainSecretStore secrets;
+    DesktopSecretStore secrets;
     SystemVoicePlayer systemVoice;
     std::unique_ptr<GenerationService> generation;
     std::unique_ptr<AppServices> services;

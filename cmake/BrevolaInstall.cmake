@@ -18,7 +18,7 @@ set_target_properties(brevola PROPERTIES INSTALL_RPATH "$ORIGIN/../${BREVOLA_PRI
 install(TARGETS brevola RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The modules go beside the library, which opens them from its own folder. A library is
 # loaded, not run: no execute bit.
-install(TARGETS brevola_app brevola_network brevola_sound
+install(TARGETS brevola_app brevola_network brevola_sound brevola_speech brevola_secrets
     LIBRARY DESTINATION ${BREVOLA_PRIVATE_LIBDIR}
     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 

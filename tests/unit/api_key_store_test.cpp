@@ -1,5 +1,5 @@
 #include "services/generation/api_key_store.h"
-#include "services/secrets/keychain_secret_store.h"
+#include "services/secrets/desktop_secret_store.h"
 #include "support/bus_without_secrets.h"
 #include "support/captured_log.h"
 #include "support/memory_secret_store.h"
@@ -21,7 +21,7 @@ TEST(ApiKeyStore, WithoutASecretStoreTheKeyLivesOnlyForTheSession) {
     BusWithoutSecrets bus;
     ASSERT_TRUE(bus.isRunning()) << "dbus-daemon could not be started";
     CapturedLog log;
-    KeychainSecretStore keychain;
+    DesktopSecretStore keychain;
     ApiKeyStore keys{keychain};
     QSignalSpy changed(&keys, &ApiKeyStore::changed);
 
@@ -32,6 +32,9 @@ TEST(ApiKeyStore, WithoutASecretStoreTheKeyLivesOnlyForTheSession) {
     EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(log.text().contains(QStringLiteral("only until Brevola quits")))
         << log.text().toStdString();
+    // The store itself was asked, through the module, and said why it could not keep the key.
+    EXPECT_TRUE(log.text().contains(QStringLiteral("The secret store is not usable:")));
+    EXPECT_FALSE(log.text().contains(QStringLiteral("module could not be opened")));
     EXPECT_FALSE(log.text().contains(kKey));
 
     // A later start finds no key and says again that none can be kept.

@@ -1,4 +1,5 @@
 #include "services/speech/system_voice_player.h"
+#include "support/captured_log.h"
 #include "support/fake_clock.h"
 #include "support/network_services.h"
 #include "support/private_sound_server.h"
@@ -7,6 +8,7 @@
 #include "support/wait_for.h"
 
 #include <QDir>
+#include <QLibraryInfo>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -16,9 +18,22 @@ using namespace brevola;
 using namespace brevola::test;
 
 TEST(SystemVoice, PrefersSpeechDispatcherElseTheBuiltInFlite) {
-    EXPECT_EQ(SystemVoicePlayer::preferredEngine({"flite", "speechd"}), QStringLiteral("speechd"));
-    EXPECT_EQ(SystemVoicePlayer::preferredEngine({"mock", "flite"}), QString());
-    EXPECT_EQ(SystemVoicePlayer::preferredEngine({}), QString());
+    EXPECT_EQ(preferredSpeechEngine({"flite", "speechd"}), QStringLiteral("speechd"));
+    EXPECT_EQ(preferredSpeechEngine({"mock", "flite"}), QString());
+    EXPECT_EQ(preferredSpeechEngine({}), QString());
+}
+
+// The speech module is opened and asked; without speech-dispatcher's engine it offers no
+// voice, so Flite speaks.
+TEST(SystemVoice, WithoutSpeechDispatcherTheSpeechModuleOffersNoVoice) {
+    const QDir engines(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                       QStringLiteral("/texttospeech"));
+    if (!engines.entryList({QStringLiteral("*speechd*")}, QDir::Files).isEmpty())
+        GTEST_SKIP() << "speech-dispatcher's engine is installed here";
+    CapturedLog log;
+    EXPECT_EQ(makeDesktopVoice(), nullptr);
+    EXPECT_FALSE(log.text().contains(QStringLiteral("could not be opened")))
+        << log.text().toStdString();
 }
 
 TEST(SystemVoice, VolumeStaysWithinRange) {
@@ -50,13 +65,13 @@ TEST(SystemVoice, FliteSpeaksTheFlashWithoutTheServerOrTheCache) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return !states.isEmpty() &&
-                   states.last().at(0).value<QTextToSpeech::State>() != QTextToSpeech::Speaking;
+                   states.last().at(0).value<VoiceState>() != VoiceState::speaking;
         },
         20000));
-    QList<QTextToSpeech::State> seen;
+    QList<VoiceState> seen;
     for (const QList<QVariant>& state : states)
-        seen.append(state.at(0).value<QTextToSpeech::State>());
-    EXPECT_EQ(seen, (QList<QTextToSpeech::State>{QTextToSpeech::Speaking, QTextToSpeech::Ready}));
+        seen.append(state.at(0).value<VoiceState>());
+    EXPECT_EQ(seen, (QList<VoiceState>{VoiceState::speaking, VoiceState::ready}));
     EXPECT_EQ(voice.volume(), 0.3);
     EXPECT_TRUE(network.server.requests().isEmpty());
     EXPECT_FALSE(network.speech.isGenerating());
@@ -93,10 +108,10 @@ TEST(SystemVoice, SpokenFlashIsHeardThroughTheSoundServer) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return !states.isEmpty() &&
-                   states.last().at(0).value<QTextToSpeech::State>() != QTextToSpeech::Speaking;
+                   states.last().at(0).value<VoiceState>() != VoiceState::speaking;
         },
         20000));
-    EXPECT_EQ(states.last().at(0).value<QTextToSpeech::State>(), QTextToSpeech::Ready);
+    EXPECT_EQ(states.last().at(0).value<VoiceState>(), VoiceState::ready);
     QTest::qWait(300); // what the sound server still holds
     const double audible = SoundCapture::audibleSeconds(capture.stop());
     RecordProperty("audible_seconds", QString::number(audible, 'f', 2).toStdString());

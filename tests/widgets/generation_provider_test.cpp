@@ -2,7 +2,7 @@
 #include "l10n/app_localizations.h"
 #include "screens/generation/ai_generation_section.h"
 #include "screens/generation/generation_provider_section.h"
-#include "services/secrets/keychain_secret_store.h"
+#include "services/secrets/desktop_secret_store.h"
 #include "services/tray_service.h"
 #include "support/bus_without_secrets.h"
 #include "support/captured_log.h"
@@ -212,7 +212,7 @@ class ProviderChoiceWithoutSecretStore : public ProviderChoice {
 protected:
     ProviderChoiceWithoutSecretStore() : ProviderChoice(true) {}
 
-    KeychainSecretStore keychain;
+    DesktopSecretStore keychain;
     GenerationService withoutStore{stack.settings, network.api, keychain};
 };
 

@@ -199,10 +199,10 @@ TEST_F(SpeechSection, SystemVoiceIsStoredAndSpeaksTheSampleOnThisComputer) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return !states.isEmpty() &&
-                   states.last().at(0).value<QTextToSpeech::State>() == QTextToSpeech::Ready;
+                   states.last().at(0).value<VoiceState>() == VoiceState::ready;
         },
         20000));
-    EXPECT_EQ(states.first().at(0).value<QTextToSpeech::State>(), QTextToSpeech::Speaking);
+    EXPECT_EQ(states.first().at(0).value<VoiceState>(), VoiceState::speaking);
     EXPECT_EQ(playButton()->text(), QStringLiteral("Play"));
     EXPECT_TRUE(network.server.requests().isEmpty());
     EXPECT_TRUE(QDir(cacheFile(QString())).entryList(QDir::Files).isEmpty());

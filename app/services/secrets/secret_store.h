@@ -29,4 +29,12 @@ public:
     virtual QCoro::Task<Outcome> remove(QString name) = 0;
 };
 
+// The desktop's store comes from the secrets module (QtKeychain and what it loads), opened
+// by DesktopSecretStore on first use. The maker is told where to report why the store could
+// not be used (in English, for the log); the caller owns what it makes.
+inline constexpr char kSecretsModule[] = "libbrevola_secrets.so";
+inline constexpr char kMakeSecretStore[] = "brevolaMakeSecretStore";
+using ReportSecretStoreFailure = void(const QString& why);
+using MakeSecretStore = SecretStore*(ReportSecretStoreFailure* reportFailure);
+
 } // namespace brevola

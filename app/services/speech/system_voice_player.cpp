@@ -13,41 +13,28 @@
 
 namespace brevola {
 
-QString SystemVoicePlayer::preferredEngine(const QStringList& available) {
-    return available.contains(QStringLiteral("speechd")) ? QStringLiteral("speechd") : QString();
-}
-
 SystemVoicePlayer::SystemVoicePlayer(QObject* parent) : QObject(parent) {}
 
 // The sound output stops what it plays as it goes.
 SystemVoicePlayer::~SystemVoicePlayer() = default;
 
-QTextToSpeech* SystemVoicePlayer::dispatcher() {
+DesktopVoice* SystemVoicePlayer::dispatcher() {
     if (dispatcherChecked_)
         return dispatcher_.get();
     dispatcherChecked_ = true;
-    const QString name = preferredEngine(QTextToSpeech::availableEngines());
-    if (name.isEmpty())
+    dispatcher_ = makeDesktopVoice();
+    if (!dispatcher_)
         return nullptr;
-    dispatcher_ = std::make_unique<QTextToSpeech>(name);
-    connect(dispatcher_.get(), &QTextToSpeech::stateChanged, this,
-            &SystemVoicePlayer::stateChanged);
-    connect(dispatcher_.get(), &QTextToSpeech::stateChanged, this,
-            [this](QTextToSpeech::State state) {
-                if (state == QTextToSpeech::Error)
-                    qCWarning(lcSpeech).noquote() << "[SystemVoicePlayer] The speech engine failed:"
-                                                  << dispatcher_->errorString();
-            });
+    dispatcher_->setListener(
+        [this](VoiceState state, const QString& failure) { follow(state, failure); });
     speakLanguage();
     return dispatcher_.get();
 }
 
 QCoro::Task<void> SystemVoicePlayer::playAffirmation(QString affirmationId, QString text) {
     Q_UNUSED(affirmationId); // the system voice keeps nothing per affirmation
-    if (QTextToSpeech* speech = dispatcher()) {
-        speech->stop();
-        speech->setVolume(volume_);
-        speech->say(text);
+    if (DesktopVoice* speech = dispatcher()) {
+        speech->say(text, volume_);
         co_return;
     }
     stopFlite();
@@ -81,10 +68,17 @@ void SystemVoicePlayer::playFlite(SynthesisedSpeech speech) {
 }
 
 void SystemVoicePlayer::followFlite(SoundOutput::State state, const QString& failure) {
+    if (state == SoundOutput::State::playing)
+        follow(VoiceState::speaking, failure);
+    else
+        follow(failure.isEmpty() ? VoiceState::ready : VoiceState::failed, failure);
+}
+
+void SystemVoicePlayer::follow(VoiceState state, const QString& failure) {
     if (!failure.isEmpty())
-        qCWarning(lcSpeech).noquote() << "[SystemVoicePlayer] Flite's speech:" << failure;
-    emit stateChanged(state == SoundOutput::State::playing ? QTextToSpeech::Speaking
-                                                           : QTextToSpeech::Ready);
+        qCWarning(lcSpeech).noquote()
+            << "[SystemVoicePlayer] The voice could not speak:" << failure;
+    emit stateChanged(state);
 }
 
 void SystemVoicePlayer::stopFlite() {
@@ -102,19 +96,12 @@ void SystemVoicePlayer::setLanguage(const QLocale& language) {
     if (language.language() == language_)
         return;
     language_ = language.language();
-    if (dispatcher_)
-        speakLanguage();
+    speakLanguage();
 }
 
 void SystemVoicePlayer::speakLanguage() {
-    if (language_ == QLocale::AnyLanguage)
-        return;
-    const QList<QLocale> locales = dispatcher_->availableLocales();
-    const auto spoken = std::find_if(locales.begin(), locales.end(), [this](const QLocale& locale) {
-        return locale.language() == language_;
-    });
-    if (spoken != locales.end())
-        dispatcher_->setLocale(*spoken);
+    if (dispatcher_ && language_ != QLocale::AnyLanguage)
+        dispatcher_->speakLanguage(language_);
 }
 
 } // namespace brevola

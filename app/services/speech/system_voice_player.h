@@ -2,11 +2,10 @@
 
 #include "core/sound_output.h"
 #include "services/flash/speech_player.h"
+#include "services/speech/desktop_voice.h"
 
 #include <QLocale>
 #include <QObject>
-#include <QStringList>
-#include <QTextToSpeech>
 
 #include <memory>
 
@@ -14,8 +13,8 @@ namespace brevola {
 
 struct SynthesisedSpeech;
 
-// Speaks with the desktop's own voice: speech-dispatcher (through Qt TextToSpeech) where the
-// system has it, else Flite, built in. Flite's speech is made in memory on a worker thread
+// Speaks with the desktop's own voice: speech-dispatcher (through the speech module) where
+// the system has it, else Flite, built in. Flite's speech is made in memory on a worker thread
 // and then played from there; Qt 6.4's Flite engine pushes it into the sound server faster
 // than it plays and gives up once the server's buffer is full, which silenced every text
 // longer than about two and a half seconds. Nothing is sent anywhere and nothing is kept on
@@ -23,9 +22,6 @@ struct SynthesisedSpeech;
 class SystemVoicePlayer : public QObject, public SpeechPlayer {
     Q_OBJECT
 public:
-    // The Qt TextToSpeech engine to use among those installed; empty for the built-in Flite.
-    static QString preferredEngine(const QStringList& available);
-
     explicit SystemVoicePlayer(QObject* parent = nullptr);
     ~SystemVoicePlayer() override;
 
@@ -42,18 +38,19 @@ public:
     void setLanguage(const QLocale& language);
 
 signals:
-    void stateChanged(QTextToSpeech::State state);
+    void stateChanged(VoiceState state);
 
 private:
     // speech-dispatcher, started on first use (it starts a daemon of its own); none when it
     // is not installed.
-    QTextToSpeech* dispatcher();
+    DesktopVoice* dispatcher();
     void speakLanguage();
     void stopFlite();
     void playFlite(SynthesisedSpeech speech);
     void followFlite(SoundOutput::State state, const QString& failure);
+    void follow(VoiceState state, const QString& failure);
 
-    std::unique_ptr<QTextToSpeech> dispatcher_;
+    std::unique_ptr<DesktopVoice> dispatcher_;
     bool dispatcherChecked_ = false;
     // Made with Flite's first text.
     std::unique_ptr<SoundOutput> fliteOutput_;

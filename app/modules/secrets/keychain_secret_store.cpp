@@ -1,6 +1,4 @@
-#include "services/secrets/keychain_secret_store.h"
-
-#include "core/logging.h"
+#include "modules/secrets/keychain_secret_store.h"
 
 #include <QCoroSignal>
 #include <QPointer>
@@ -15,7 +13,7 @@ namespace {
 const QString kService = QStringLiteral("Brevola");
 
 // Runs the job to its end; the job deletes itself afterwards.
-QCoro::Task<QKeychain::Error> run(QKeychain::Job* job) {
+QCoro::Task<QKeychain::Error> run(QKeychain::Job* job, ReportSecretStoreFailure* reportFailure) {
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     QPointer<QKeychain::Job> watched(job);
@@ -25,8 +23,7 @@ QCoro::Task<QKeychain::Error> run(QKeychain::Job* job) {
     co_await qCoro(job, &QKeychain::Job::finished);
     const QKeychain::Error error = watched ? watched->error() : QKeychain::OtherError;
     if (error != QKeychain::NoError && error != QKeychain::EntryNotFound && watched)
-        qCInfo(lcSettings).noquote()
-            << "[KeychainSecretStore] The secret store is not usable:" << watched->errorString();
+        reportFailure(watched->errorString());
     co_return error;
 }
 
@@ -50,7 +47,7 @@ QCoro::Task<SecretStore::Read> KeychainSecretStore::read(QString name) {
     QObject::connect(job, &QKeychain::Job::finished, job,
                      [job, &secret] { secret = job->textData(); });
     Read found;
-    found.outcome = outcomeOf(co_await run(job));
+    found.outcome = outcomeOf(co_await run(job, reportFailure_));
     if (found.outcome == Outcome::done)
         found.secret = secret;
     co_return found;
@@ -60,13 +57,13 @@ QCoro::Task<SecretStore::Outcome> KeychainSecretStore::write(QString name, QStri
     auto* job = new QKeychain::WritePasswordJob(kService);
     job->setKey(name);
     job->setTextData(secret);
-    co_return outcomeOf(co_await run(job));
+    co_return outcomeOf(co_await run(job, reportFailure_));
 }
 
 QCoro::Task<SecretStore::Outcome> KeychainSecretStore::remove(QString name) {
     auto* job = new QKeychain::DeletePasswordJob(kService);
     job->setKey(name);
-    const Outcome outcome = outcomeOf(co_await run(job));
+    const Outcome outcome = outcomeOf(co_await run(job, reportFailure_));
     co_return outcome == Outcome::notFound ? Outcome::done : outcome;
 }
 
