@@ -19,6 +19,7 @@
 #include "services/overlay_service.h"
 #include "services/settings_service.h"
 #include "services/storage_service.h"
+#include "theme/app_fonts.h"
 #include "widgets/first_frame_watcher.h"
 #include "widgets/notice_bar.h"
 
@@ -153,8 +154,15 @@ void MainScreen::releaseScreen() {
     if (!screen_)
         return;
     dropScreen();
-    // Once it is gone, with all it held, the allocator hands the pages back.
-    connect(screen_, &QObject::destroyed, qApp, &returnFreeMemoryToSystem, Qt::QueuedConnection);
+    // Once it is gone, with all it held, the fonts it drew with and the allocator's pages
+    // are handed back.
+    connect(
+        screen_, &QObject::destroyed, qApp,
+        [] {
+            AppFonts::releaseUnusedEngines();
+            returnFreeMemoryToSystem();
+        },
+        Qt::QueuedConnection);
     screen_->deleteLater();
     screen_ = nullptr;
 }

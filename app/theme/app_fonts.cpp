@@ -49,6 +49,17 @@ bool AppFonts::load() {
     return loaded;
 }
 
+void AppFonts::releaseUnusedEngines() {
+    // Registering a face once more and removing it again is how to tell Qt the database
+    // changed; it then drops its cached engines. The database itself is read again at once,
+    // here, rather than by the next flash, whose window should not wait for it.
+    const int again = QFontDatabase::addApplicationFontFromData(faceData(kFaceFiles.first()));
+    if (again < 0)
+        return;
+    QFontDatabase::removeApplicationFont(again);
+    QFontDatabase::families();
+}
+
 QFont AppFonts::lora(int pixelSize, QFont::Weight weight) {
     QFont font(loraFamily());
     font.setPixelSize(pixelSize);

@@ -12,17 +12,23 @@
 
 using namespace brevola;
 
-TEST(BundledAssets, LoraFacesAreRegistered) {
+// Releasing the engines when the window closes must leave the faces registered.
+TEST(BundledAssets, LoraFacesAreRegisteredAndStaySoWhenTheEnginesAreReleased) {
     ASSERT_TRUE(AppFonts::load());
     EXPECT_TRUE(AppFonts::load()) << "a second load reports the first";
-    EXPECT_TRUE(QFontDatabase::families().contains(AppFonts::loraFamily()));
 
-    for (QFont::Weight weight : {QFont::Normal, QFont::DemiBold, QFont::Bold}) {
-        SCOPED_TRACE(static_cast<int>(weight));
-        const QFontInfo shown(AppFonts::lora(20, weight));
-        EXPECT_EQ(shown.family(), AppFonts::loraFamily());
-        EXPECT_EQ(shown.weight(), weight) << "the face of that weight, not a synthesised one";
-        EXPECT_EQ(shown.pixelSize(), 20);
+    for (const char* moment : {"registered", "engines released", "released twice"}) {
+        SCOPED_TRACE(moment);
+        EXPECT_TRUE(QFontDatabase::families().contains(AppFonts::loraFamily()));
+        EXPECT_EQ(QFontDatabase::styles(AppFonts::loraFamily()).size(), 3);
+        for (QFont::Weight weight : {QFont::Normal, QFont::DemiBold, QFont::Bold}) {
+            SCOPED_TRACE(static_cast<int>(weight));
+            const QFontInfo shown(AppFonts::lora(20, weight));
+            EXPECT_EQ(shown.family(), AppFonts::loraFamily());
+            EXPECT_EQ(shown.weight(), weight) << "the face of that weight, not a synthesised one";
+            EXPECT_EQ(shown.pixelSize(), 20);
+        }
+        AppFonts::releaseUnusedEngines();
     }
 }
 
