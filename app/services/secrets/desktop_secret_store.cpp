@@ -7,7 +7,7 @@ namespace brevola {
 namespace {
 
 void logFailure(const QString& why) {
-    qCInfo(lcSettings).noquote() << "[KeychainSecretStore] The secret store is not usable:" << why;
+    qCInfo(lcSettings).noquote() << "[DesktopSecretStore] The secret store is not usable:" << why;
 }
 
 } // namespace

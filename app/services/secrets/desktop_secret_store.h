@@ -6,9 +6,9 @@
 
 namespace brevola {
 
-// The desktop's store for secrets, through the secrets module, opened by the first read or
-// write: most sessions never keep a key, so QtKeychain stays out of them. Without the module
-// the store is unavailable, which is logged once.
+// The desktop's store for secrets, through the secrets module, opened on first use: most
+// sessions never keep a key, so QtKeychain stays out of them. Without the module the store
+// is unavailable, which is logged once.
 class DesktopSecretStore final : public SecretStore {
 public:
     DesktopSecretStore();
