@@ -51,8 +51,9 @@ bool AppFonts::load() {
 
 void AppFonts::releaseUnusedEngines() {
     // Registering a face once more and removing it again is how to tell Qt the database
-    // changed; it then drops its cached engines. The database itself is read again at once,
-    // here, rather than by the next flash, whose window should not wait for it.
+    // changed; it then drops its cached engines. The list of installed fonts is read again
+    // at once, here (under a millisecond for some fifty fonts, more with thousands), rather
+    // than by the next flash, whose window should not wait for it.
     const int again = QFontDatabase::addApplicationFontFromData(faceData(kFaceFiles.first()));
     if (again < 0)
         return;

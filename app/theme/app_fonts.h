@@ -15,9 +15,10 @@ public:
     // False when a face could not be registered (text then falls back to another serif).
     static bool load();
 
-    // Lets go of the font engines no text uses any more, with their glyph caches and the
-    // font files they keep mapped: Qt keeps every engine it made until the font database
-    // changes. For when the window closes; the next text makes what it needs again.
+    // Lets go of the font engines Qt has cached, with their glyph caches and the font files
+    // they keep mapped: Qt keeps every engine it made until the font database changes. For
+    // when the window closes; fonts still in use (the tray's menu, a flash) load theirs
+    // again when they next draw, which takes about a millisecond.
     static void releaseUnusedEngines();
 
     // Lora at a size in logical pixels, the unit of the design's point sizes.

@@ -10,6 +10,8 @@ namespace brevola {
 class QtDesktopVoice final : public DesktopVoice {
 public:
     explicit QtDesktopVoice(const QString& engine);
+    // False when the engine failed to start (speech-dispatcher cannot be reached).
+    bool isUsable() const { return speech_.state() != QTextToSpeech::Error; }
 
     void say(const QString& text, double volume) override;
     void speakLanguage(QLocale::Language language) override;
@@ -18,8 +20,9 @@ public:
 private:
     void follow(QTextToSpeech::State state);
 
-    QTextToSpeech speech_;
+    // Declared first so that it outlives the engine, which may still report as it stops.
     std::function<void(VoiceState, QString)> listener_;
+    QTextToSpeech speech_;
 };
 
 } // namespace brevola

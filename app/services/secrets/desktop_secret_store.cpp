@@ -23,7 +23,8 @@ SecretStore* DesktopSecretStore::store() {
     if (auto* make = ownModuleFunction<MakeSecretStore>(kSecretsModule, kMakeSecretStore, failure))
         store_.reset(make(&logFailure));
     else
-        logFailure(QStringLiteral("the secrets module could not be opened: ") + failure);
+        qCWarning(lcSettings).noquote()
+            << "[DesktopSecretStore] The secrets module could not be opened:" << failure;
     return store_.get();
 }
 

@@ -10,7 +10,7 @@ std::unique_ptr<DesktopVoice> makeDesktopVoice() {
     auto* make = ownModuleFunction<MakeDesktopVoice>(kSpeechModule, kMakeDesktopVoice, failure);
     if (!make) {
         qCWarning(lcSpeech).noquote()
-            << "[SystemVoicePlayer] The speech module could not be opened:" << failure;
+            << "[DesktopVoice] The speech module could not be opened:" << failure;
         return nullptr;
     }
     return std::unique_ptr<DesktopVoice>(make());

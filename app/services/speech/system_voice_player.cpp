@@ -48,7 +48,7 @@ QCoro::Task<void> SystemVoicePlayer::playAffirmation(QString affirmationId, QStr
     if (!self || thisText != fliteTexts_)
         co_return;
     if (!speech) {
-        qCWarning(lcSpeech).noquote() << "[SystemVoicePlayer] Flite made no sound of the text.";
+        follow(VoiceState::failed, QStringLiteral("Flite made no sound of the text"));
         co_return;
     }
     playFlite(std::move(*speech));
@@ -57,8 +57,10 @@ QCoro::Task<void> SystemVoicePlayer::playAffirmation(QString affirmationId, QStr
 void SystemVoicePlayer::playFlite(SynthesisedSpeech speech) {
     if (!fliteOutput_) {
         fliteOutput_ = makeSoundOutput();
-        if (!fliteOutput_)
+        if (!fliteOutput_) {
+            follow(VoiceState::failed, QStringLiteral("there is no sound output"));
             return;
+        }
         fliteOutput_->setListener([this](SoundOutput::State state, const QString& failure) {
             followFlite(state, failure);
         });
@@ -69,15 +71,16 @@ void SystemVoicePlayer::playFlite(SynthesisedSpeech speech) {
 
 void SystemVoicePlayer::followFlite(SoundOutput::State state, const QString& failure) {
     if (state == SoundOutput::State::playing)
-        follow(VoiceState::speaking, failure);
+        follow(VoiceState::speaking, {});
     else
         follow(failure.isEmpty() ? VoiceState::ready : VoiceState::failed, failure);
 }
 
 void SystemVoicePlayer::follow(VoiceState state, const QString& failure) {
-    if (!failure.isEmpty())
+    if (state == VoiceState::failed)
         qCWarning(lcSpeech).noquote()
-            << "[SystemVoicePlayer] The voice could not speak:" << failure;
+            << "[SystemVoicePlayer] The voice could not speak:"
+            << (failure.isEmpty() ? QStringLiteral("no reason given") : failure);
     emit stateChanged(state);
 }
 
