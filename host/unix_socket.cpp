@@ -65,7 +65,11 @@ void UnixSocket::close() {
         ::close(release());
 }
 
-UnixSocket UnixSocket::open(int& error) {
+UnixSocket UnixSocket::openFor(const QString& path, sockaddr_un& address, int& error) {
+    const std::optional<sockaddr_un> found = addressOf(path, error);
+    if (!found)
+        return {};
+    address = *found;
     UnixSocket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!socket.isOpen())
         error = errno;
@@ -73,37 +77,33 @@ UnixSocket UnixSocket::open(int& error) {
 }
 
 UnixSocket UnixSocket::listenAt(const QString& path, int& error) {
-    const std::optional<sockaddr_un> address = addressOf(path, error);
-    if (!address)
-        return {};
-    UnixSocket socket = open(error);
+    sockaddr_un address{};
+    UnixSocket socket = openFor(path, address, error);
     if (!socket.isOpen())
         return {};
     // Linux gives the file bind() makes the socket's own mode less the umask: set first, the
     // file never exists with more access than this user's.
     if (::fchmod(socket.descriptor_, 0600) != 0 ||
-        ::bind(socket.descriptor_, asGeneric(*address), sizeof *address) != 0) {
+        ::bind(socket.descriptor_, asGeneric(address), sizeof address) != 0) {
         error = errno;
         return {};
     }
     if (::listen(socket.descriptor_, kBacklog) != 0) {
         error = errno;
-        ::unlink(address->sun_path);
+        ::unlink(address.sun_path);
         return {};
     }
     return socket;
 }
 
 UnixSocket UnixSocket::connectTo(const QString& path, QDeadlineTimer deadline, int& error) {
-    const std::optional<sockaddr_un> address = addressOf(path, error);
-    if (!address)
-        return {};
-    UnixSocket socket = open(error);
+    sockaddr_un address{};
+    UnixSocket socket = openFor(path, address, error);
     if (!socket.isOpen())
         return {};
     // A local connection is made or refused at once; EAGAIN says the listener's queue is
     // full, which only waiting can change.
-    while (::connect(socket.descriptor_, asGeneric(*address), sizeof *address) != 0) {
+    while (::connect(socket.descriptor_, asGeneric(address), sizeof address) != 0) {
         if (errno != EAGAIN) {
             error = errno;
             return {};

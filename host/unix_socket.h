@@ -9,6 +9,8 @@
 
 #include <sys/types.h>
 
+struct sockaddr_un;
+
 namespace brevola::host {
 
 // A local (Unix-domain) stream socket, non-blocking and closed with the object. Waiting is
@@ -52,7 +54,9 @@ public:
     void close();
 
 private:
-    static UnixSocket open(int& error);
+    // A new socket for the socket file at `path`, whose address it fills in; closed when
+    // either cannot be had.
+    static UnixSocket openFor(const QString& path, sockaddr_un& address, int& error);
     // False when `deadline` passed first.
     bool waitFor(short events, QDeadlineTimer deadline) const;
 
